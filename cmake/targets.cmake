@@ -1,0 +1,45 @@
+# A folder is a library: its sources are the files that lie directly in it, and its target is named
+# after its path ("payroll/core/screens" is payroll_core_screens).
+
+add_library(project_options INTERFACE)
+target_include_directories(project_options INTERFACE ${PROJECT_SOURCE_DIR})
+target_compile_options(project_options INTERFACE
+    -Wall -Wextra -Werror -Wno-missing-field-initializers
+    # GCC 12 reports overlaps and overflows that do not exist in plain std::string code.
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-maybe-uninitialized>
+    -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
+
+# Sets `target` and `sources` for a folder. A source named *_posix.cpp or *_win32.cpp is built on
+# its own system only; main.cpp belongs to a program, not to the library.
+macro(describe_folder folder)
+    string(REPLACE "/" "_" target ${folder})
+    file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    if(WIN32)
+        list(FILTER sources EXCLUDE REGEX "_posix\\.cpp$")
+    else()
+        list(FILTER sources EXCLUDE REGEX "_win32\\.cpp$")
+    endif()
+endmacro()
+
+# folder_library(<folder> <libraries it may use>...)
+function(folder_library folder)
+    describe_folder(${folder})
+    if(sources)
+        add_library(${target} STATIC ${sources})
+        target_link_libraries(${target} PUBLIC project_options ${ARGN})
+    else()
+        add_library(${target} INTERFACE)
+        target_link_libraries(${target} INTERFACE project_options ${ARGN})
+    endif()
+endfunction()
+
+# folder_tests(<folder> <libraries>...): the tests of tests/<folder>, as one program.
+function(folder_tests folder)
+    describe_folder(tests/${folder})
+    if(sources)
+        add_executable(${target} ${sources})
+        target_link_libraries(${target} PRIVATE ${ARGN})
+        gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
+    endif()
+endfunction()

@@ -1,0 +1,144 @@
+#include <windows.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/system/file_system.h"
+
+namespace xud {
+namespace {
+
+Error lastError(std::string_view doing, const Path& path, Origin origin = Origin::here()) {
+    const DWORD code = GetLastError();
+    if (code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION) {
+        return fileInUse(path, origin);
+    }
+    return fileError(doing, path, {static_cast<int>(code), std::system_category()}, origin);
+}
+
+DWORD low(std::uint64_t value) {
+    return static_cast<DWORD>(value);
+}
+
+DWORD high(std::uint64_t value) {
+    return static_cast<DWORD>(value >> 32);
+}
+
+OVERLAPPED at(std::uint64_t offset) {
+    OVERLAPPED position{};
+    position.Offset = low(offset);
+    position.OffsetHigh = high(offset);
+    return position;
+}
+
+DWORD oneCallOf(std::size_t bytes) {
+    return static_cast<DWORD>(std::min<std::size_t>(bytes, 1 << 24));
+}
+
+class Win32File final : public File {
+public:
+    Win32File(Path path, OpenMode mode)
+        : path_(std::move(path)),
+          handle_(CreateFileW(path_.c_str(),
+                              GENERIC_READ | (mode == OpenMode::read ? 0 : GENERIC_WRITE),
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              mode == OpenMode::create ? OPEN_ALWAYS : OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr)) {
+        if (handle_ == INVALID_HANDLE_VALUE) throw lastError("abrir", path_);
+    }
+    Win32File(const Win32File&) = delete;
+    Win32File& operator=(const Win32File&) = delete;
+    ~Win32File() override { CloseHandle(handle_); }
+
+    std::size_t read(std::uint64_t offset, std::span<char> into) override {
+        std::size_t done = 0;
+        while (done < into.size()) {
+            OVERLAPPED position = at(offset + done);
+            DWORD count = 0;
+            if (!ReadFile(handle_, into.data() + done, oneCallOf(into.size() - done), &count,
+                          &position) &&
+                GetLastError() != ERROR_HANDLE_EOF) {
+                throw lastError("leer", path_);
+            }
+            if (count == 0) break;
+            done += count;
+        }
+        return done;
+    }
+
+    void write(std::uint64_t offset, std::string_view bytes) override {
+        while (!bytes.empty()) {
+            OVERLAPPED position = at(offset);
+            DWORD count = 0;
+            if (!WriteFile(handle_, bytes.data(), oneCallOf(bytes.size()), &count, &position)) {
+                throw lastError("escribir", path_);
+            }
+            bytes.remove_prefix(count);
+            offset += count;
+        }
+    }
+
+    std::uint64_t size() override {
+        LARGE_INTEGER size{};
+        if (!GetFileSizeEx(handle_, &size)) throw lastError("leer", path_);
+        return static_cast<std::uint64_t>(size.QuadPart);
+    }
+
+    void resize(std::uint64_t size) override {
+        LARGE_INTEGER end{};
+        end.QuadPart = static_cast<LONGLONG>(size);
+        if (!SetFilePointerEx(handle_, end, nullptr, FILE_BEGIN) || !SetEndOfFile(handle_)) {
+            throw lastError("escribir", path_);
+        }
+    }
+
+    void sync() override {
+        if (!FlushFileBuffers(handle_)) throw lastError("escribir", path_);
+    }
+
+    bool tryLock(ByteRange range, LockMode mode) override {
+        OVERLAPPED position = at(range.offset);
+        const DWORD flags =
+            LOCKFILE_FAIL_IMMEDIATELY | (mode == LockMode::shared ? 0 : LOCKFILE_EXCLUSIVE_LOCK);
+        if (LockFileEx(handle_, flags, 0, low(range.length), high(range.length), &position)) {
+            return true;
+        }
+        if (GetLastError() == ERROR_LOCK_VIOLATION) return false;
+        throw lastError("bloquear", path_);
+    }
+
+    void unlock(ByteRange range) noexcept override {
+        OVERLAPPED position = at(range.offset);
+        UnlockFileEx(handle_, 0, low(range.length), high(range.length), &position);
+    }
+
+private:
+    Path path_;
+    HANDLE handle_;
+};
+
+class Win32FileSystem final : public FileSystem {
+public:
+    std::unique_ptr<File> open(const Path& path, OpenMode mode) override {
+        return std::make_unique<Win32File>(path, mode);
+    }
+
+    void rename(const Path& from, const Path& to) override {
+        if (!MoveFileExW(from.c_str(), to.c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            throw lastError("escribir", to);
+        }
+    }
+
+    // Flushing a file flushes its name too, and renames are written through.
+    void syncFolder(const Path&) override {}
+};
+
+}  // namespace
+
+FileSystem& realFileSystem() {
+    static Win32FileSystem instance;
+    return instance;
+}
+
+}  // namespace xud

@@ -1,0 +1,148 @@
+#include "platform/system/folder.h"
+
+#include <algorithm>
+#include <random>
+
+#include "platform/values/text.h"
+
+namespace xud {
+namespace {
+
+bool matches(std::string_view name, std::string_view mask) {
+    if (mask.empty()) return name.empty();
+    if (mask.front() == '*') {
+        return matches(name, mask.substr(1)) || (!name.empty() && matches(name.substr(1), mask));
+    }
+    return !name.empty() && name.front() == mask.front() && matches(name.substr(1), mask.substr(1));
+}
+
+Path withoutFinalSeparator(const Path& path) {
+    return path.has_filename() ? path : path.parent_path();
+}
+
+}  // namespace
+
+Folder::Folder(const Path& path, FileSystem& system)
+    : path_(withoutFinalSeparator(std::filesystem::absolute(path).lexically_normal())),
+      system_(&system) {}
+
+Folder Folder::current() {
+    return Folder(std::filesystem::current_path());
+}
+
+bool Folder::exists() const {
+    return system_->kindOf(path_) == EntryKind::folder;
+}
+
+bool Folder::isSameAs(const Folder& other) const {
+    std::error_code missing;
+    return std::filesystem::equivalent(path_, other.path_, missing);
+}
+
+const Folder& Folder::make() const {
+    system_->makeFolder(path_);
+    system_->syncFolder(path_.parent_path());
+    return *this;
+}
+
+void Folder::remove() const {
+    system_->remove(path_);
+}
+
+void Folder::moveTo(const Folder& to) const {
+    system_->rename(path_, to.path_);
+    system_->syncFolder(to.path_.parent_path());
+}
+
+Path Folder::pathOf(std::string_view name) const {
+    if (!isPlainName(name)) {
+        throw Error(Error::Kind::invalid,
+                    "\"" + std::string(name) + "\" no es un nombre válido de archivo o carpeta.");
+    }
+    Path asGiven = path_ / toPath(name);
+    if (system_->kindOf(asGiven) != EntryKind::none || !exists()) return asGiven;
+    for (const Path& entry : system_->list(path_)) {
+        if (equalIgnoringCase(toText(entry.filename()), name)) return entry;
+    }
+    return asGiven;
+}
+
+bool Folder::hasFile(std::string_view name) const {
+    return system_->kindOf(pathOf(name)) == EntryKind::file;
+}
+
+std::vector<std::string> Folder::files(std::string_view mask) const {
+    std::vector<std::string> names;
+    for (const Path& entry : system_->list(path_)) {
+        std::string name = toText(entry.filename());
+        if (matches(upper(name), upper(mask)) && system_->kindOf(entry) == EntryKind::file) {
+            names.push_back(std::move(name));
+        }
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+std::string Folder::read(std::string_view name) const {
+    const auto file = system_->open(pathOf(name), OpenMode::read);
+    std::string content(file->size(), '\0');
+    content.resize(file->read(0, content));
+    return content;
+}
+
+template <class Fill>
+void Folder::replace(std::string_view name, Fill fill) const {
+    const Path target = pathOf(name);
+    const Path passing = path_ / (uniqueName() + ".TMP");
+    try {
+        {
+            const auto file = system_->open(passing, OpenMode::create);
+            fill(*file, passing);
+            file->sync();
+        }
+        system_->rename(passing, target);
+    } catch (const Error&) {
+        system_->remove(passing);
+        throw;
+    }
+    system_->syncFolder(path_);
+}
+
+void Folder::write(std::string_view name, std::string_view content) const {
+    replace(name, [&](File& file, const Path&) { file.write(0, content); });
+}
+
+void Folder::copyAs(std::string_view name, const Folder& to, std::string_view newName) const {
+    const Path sourcePath = pathOf(name);
+    const auto source = system_->open(sourcePath, OpenMode::read);
+    to.replace(newName, [&](File& copy, const Path& copyPath) {
+        std::string buffer(std::size_t{1} << 18, '\0');
+        std::uint64_t offset = 0;
+        while (const std::size_t count = source->read(offset, buffer)) {
+            copy.write(offset, {buffer.data(), count});
+            offset += count;
+        }
+        system_->copyPermissions(sourcePath, copyPath);
+    });
+}
+
+void Folder::erase(std::string_view name) const {
+    system_->remove(pathOf(name));
+}
+
+bool isPlainName(std::string_view name) {
+    // Windows drops final points and blanks, so ".. " would climb out as ".." does.
+    return name.find_first_not_of(". ") != std::string_view::npos &&
+           name.find_first_of("/\\:*?\"<>|") == std::string_view::npos &&
+           std::ranges::none_of(name, [](unsigned char c) { return c < ' '; });
+}
+
+std::string uniqueName() {
+    constexpr std::string_view alphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    std::random_device random;
+    std::string name = "_";
+    while (name.size() < 8) name += alphabet[random() % alphabet.size()];
+    return name;
+}
+
+}  // namespace xud

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/system/file_system.h"
+
+namespace xud {
+
+/// A program to start. The arguments reach it as they stand, through no shell.
+struct Command {
+    Path program;
+    std::vector<std::string> arguments;
+    Path workingFolder;  ///< Empty for that of this process.
+};
+
+/// A started program. Destroying the object leaves the program running.
+class Process {
+public:
+    /// Throws `Error` when the program cannot be started.
+    explicit Process(const Command& command);
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+    ~Process();
+
+    /// The exit status once the program has ended, without waiting. A program that was killed has
+    /// a status above 128.
+    std::optional<int> status();
+    int wait();
+    void kill();
+
+private:
+    std::optional<int> reap(bool waiting);
+
+    std::intptr_t handle_ = 0;
+    std::optional<int> status_;
+};
+
+/// The program of that file name on the search path.
+std::optional<Path> findProgram(const std::string& name);
+
+/// The file of the running program.
+Path ownProgram();
+
+}  // namespace xud

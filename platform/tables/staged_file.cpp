@@ -1,0 +1,145 @@
+#include "platform/tables/staged_file.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace xud {
+namespace {
+
+constexpr std::size_t blockSize = std::size_t{32} * 1024;
+
+}  // namespace
+
+StagedFile::StagedFile(Folder folder, std::string name, OpenMode mode)
+    : folder_(std::move(folder)), name_(std::move(name)), mode_(mode) {}
+
+const Path& StagedFile::path() {
+    if (path_.empty()) path_ = folder_.pathOf(name_);
+    return path_;
+}
+
+void StagedFile::look() {
+    if (known_) return;
+    if (!file_ && folder_.system().kindOf(path()) != EntryKind::none) {
+        file_ = folder_.system().open(path(), mode_);
+    }
+    size_ = sizeOnDisk_ = file_ ? file_->size() : 0;
+    known_ = true;
+}
+
+File& StagedFile::disk() {
+    look();
+    if (!file_) file_ = folder_.system().open(path(), OpenMode::create);
+    return *file_;
+}
+
+std::uint64_t StagedFile::size() {
+    look();
+    return size_;
+}
+
+std::uint64_t StagedFile::sizeOnDisk() {
+    look();
+    return sizeOnDisk_;
+}
+
+void StagedFile::readDisk(std::uint64_t offset, std::span<char> into) {
+    const std::size_t there =
+        offset < sizeOnDisk_ ? std::min<std::uint64_t>(into.size(), sizeOnDisk_ - offset) : 0;
+    if (there != 0 && file_->read(offset, into.first(there)) != there) {
+        throw fileDamaged(path(), "está incompleto");
+    }
+    std::ranges::fill(into.subspan(there), '\0');
+}
+
+void StagedFile::read(std::uint64_t offset, std::span<char> into) {
+    if (offset + into.size() > size()) throw fileDamaged(path(), "está incompleto");
+    while (!into.empty()) {
+        const auto next = blocks_.lower_bound(offset - offset % blockSize);
+        std::size_t count = into.size();
+        if (next != blocks_.end() && next->first <= offset) {
+            count = next->second.bytes.copy(into.data(), count, offset - next->first);
+        } else {
+            if (next != blocks_.end()) count = std::min<std::uint64_t>(count, next->first - offset);
+            readDisk(offset, into.first(count));
+        }
+        offset += count;
+        into = into.subspan(count);
+    }
+}
+
+std::string StagedFile::read(std::uint64_t offset, std::size_t length) {
+    if (length > size()) throw fileDamaged(path(), "está incompleto");
+    std::string bytes(length, '\0');
+    read(offset, bytes);
+    return bytes;
+}
+
+void StagedFile::write(std::uint64_t offset, std::string_view bytes) {
+    size_ = std::max(size(), offset + bytes.size());
+    while (!bytes.empty()) {
+        const std::size_t within = offset % blockSize;
+        auto found = blocks_.find(offset - within);
+        if (found == blocks_.end()) {
+            Block fresh{std::string(blockSize, '\0'), within, within};
+            readDisk(offset - within, fresh.bytes);
+            found = blocks_.emplace(offset - within, std::move(fresh)).first;
+        }
+        Block& block = found->second;
+        const std::size_t count = bytes.copy(block.bytes.data() + within, blockSize - within);
+        block.firstChanged = std::min(block.firstChanged, within);
+        block.endChanged = std::max(block.endChanged, within + count);
+        offset += count;
+        bytes.remove_prefix(count);
+    }
+}
+
+void StagedFile::resize(std::uint64_t size) {
+    look();
+    size_ = size;
+    blocks_.erase(blocks_.lower_bound(size), blocks_.end());
+}
+
+void StagedFile::discard() {
+    blocks_.clear();
+    known_ = false;
+    size_ = sizeOnDisk_ = 0;
+}
+
+void StagedFile::close() {
+    discard();
+    file_.reset();
+    path_.clear();
+}
+
+void StagedFile::visitOverwritten(
+    const std::function<void(std::uint64_t, std::string_view)>& visit) {
+    std::string old;
+    for (const auto& [start, block] : blocks_) {
+        const std::uint64_t first = start + block.firstChanged;
+        const std::uint64_t end = std::min({start + block.endChanged, size_, sizeOnDisk_});
+        if (first >= end) continue;
+        old.resize(end - first);
+        readDisk(first, old);
+        visit(first, old);
+    }
+}
+
+void StagedFile::apply() {
+    if (blocks_.empty()) return;
+    File& file = disk();
+    for (const auto& [start, block] : blocks_) {
+        const std::uint64_t first = start + block.firstChanged;
+        const std::uint64_t end = std::min(start + block.endChanged, size_);
+        if (first < end) file.write(first, {block.bytes.data() + block.firstChanged, end - first});
+    }
+    file.sync();
+}
+
+void StagedFile::trim() {
+    if (size_ >= sizeOnDisk_) return;
+    file_->resize(size_);
+    file_->sync();
+}
+
+}  // namespace xud

@@ -1,0 +1,383 @@
+#include "platform/tables/table.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/tables/tag_set.h"
+
+namespace xud {
+namespace {
+
+void expect(bool condition, const char* rule) {
+    if (!condition) throw std::logic_error(rule);
+}
+
+bool takes(const RowFilter& filter, const Row& row) {
+    return !filter || filter(row);
+}
+
+RowStore::Visitor keepingFirst(std::optional<Row>& found) {
+    return [&found](const Row& row) {
+        found = row;
+        return false;
+    };
+}
+
+}  // namespace
+
+/// What one opening knows of the files, and for how long that stays true: during one read, or
+/// while it holds the table's lock.
+class Table::Opening {
+public:
+    /// Keeps the files as they are, and the opening up to date with them, while it lives.
+    class Reading {
+    public:
+        explicit Reading(Opening& opening) : opening_(opening) {
+            if (opening_.readings_ == 0 && !opening_.upToDate_) {
+                gate_ = opening_.files.beginReading();
+                opening_.reload();
+                opening_.upToDate_ = opening_.isLocked_;
+            }
+            ++opening_.readings_;
+        }
+        Reading(const Reading&) = delete;
+        Reading& operator=(const Reading&) = delete;
+        ~Reading() {
+            if (--opening_.readings_ == 0 && !opening_.isLocked_) opening_.forget();
+        }
+
+    private:
+        Opening& opening_;
+        RangeLock gate_;
+    };
+
+    Opening(const Folder& folder, const std::string& name, Access access, std::vector<Tag> tags,
+            bool creating = false)
+        : files(folder, name, access, creating), declaredTags_(std::move(tags)) {}
+
+    TagSet& tags(TagSet::Damage damage = TagSet::Damage::throws) {
+        if (!tags_) tags_.emplace(files.index(), rows, declaredTags_, damage);
+        return *tags_;
+    }
+
+    bool tryLock() {
+        expect(!isLocked_ && readings_ == 0, "a table is locked once, and not while it is read");
+        expect(!files.isReadOnly(), "a table opened to be read cannot be locked");
+        rowsLock_ = files.tryLockAllRows();
+        return isLocked_ = static_cast<bool>(rowsLock_);
+    }
+
+    void unlock() {
+        forget();
+        isLocked_ = false;
+        rowsLock_ = {};
+    }
+
+    /// Runs writes under the lock. If they fail, all that is uncommitted goes with them.
+    template <class Writes>
+    auto writing(Writes writes) {
+        expect(isLocked_, "a table is written under its lock");
+        try {
+            const Reading reading(*this);
+            return writes();
+        } catch (...) {
+            if (readings_ == 0) forget();
+            throw;
+        }
+    }
+
+    /// For writes that move rows or drop them, and leave the index to be made anew.
+    void reorganise(const std::function<bool()>& changeRows) {
+        expect(files.isExclusive(), "a table is reorganised in exclusive use");
+        writing([&] {
+            TagSet& all = tags(TagSet::Damage::ignored);
+            if (!changeRows()) return;
+            all.invalidate();
+            changed_ = true;
+        });
+    }
+
+    void create(const Structure& structure) {
+        const RangeLock gate = files.beginWriting();
+        rows.create(structure);
+        files.index().resize(0);
+        changed_ = upToDate_ = true;
+    }
+
+    void append(const Row& source) {
+        TagSet& all = tags();
+        Row row(rows.header().structure);
+        row.copyFrom(source);
+        rows.append(row);
+        all.rowAppended(row);
+        changed_ = true;
+    }
+
+    void update(const Row& old, const RowChange& change) {
+        Row changed = old;
+        change(changed);
+        if (changed == old) return;
+        // The change may have assigned a row of another shape.
+        Row row = old;
+        row.copyFrom(changed);
+        TagSet& all = tags();
+        rows.replace(old, row);
+        all.rowReplaced(old, row);
+        changed_ = true;
+    }
+
+    void markDeleted(const Row& row) {
+        rows.markDeleted(row);
+        changed_ = true;
+    }
+
+    void commit() {
+        expect(readings_ == 0, "a table is not committed while it is read");
+        if (!changed_) return;
+        writing([&] {
+            seal();
+            const RangeLock gate = files.closeGate();
+            files.commit();
+        });
+        forget();
+    }
+
+    bool updateAlone(std::uint32_t position, const RowChange& change) {
+        expect(!isLocked_ && readings_ == 0, "a row is written alone, and not while it is read");
+        // Others write other rows meanwhile, so everything happens behind the closed gate.
+        const RangeLock gate = files.beginWriting();
+        reload();
+        if (position < 1 || position > rows.header().rowCount) return false;
+        const Row old = rows.read(position);
+        if (RowStore::isDeleted(old)) return false;
+        update(old, change);
+        if (changed_) seal();
+        files.commit();
+        forget();
+        return true;
+    }
+
+    TableFiles files;
+    RowStore rows{files};
+
+private:
+    void reload() {
+        tags_.reset();
+        changed_ = false;
+        if (files.data().size() == 0) throw fileDamaged(files.data().path(), "está vacío");
+        rows.header().read(files.data());
+    }
+
+    void forget() {
+        files.discard();
+        tags_.reset();
+        changed_ = upToDate_ = false;
+    }
+
+    void seal() {
+        tags().finish();
+        rows.header().write(files.data());
+    }
+
+    std::vector<Tag> declaredTags_;
+    std::optional<TagSet> tags_;
+    RangeLock rowsLock_;
+    bool isLocked_ = false;
+    bool upToDate_ = false;
+    bool changed_ = false;
+    int readings_ = 0;
+};
+
+Table::Table(std::unique_ptr<Opening> opening) : opening_(std::move(opening)) {}
+Table::Table(Table&&) noexcept = default;
+Table& Table::operator=(Table&&) noexcept = default;
+Table::~Table() = default;
+
+Table::Table(const Folder& folder, const Layout& layout, Access access)
+    : Table(std::make_unique<Opening>(folder, layout.name(), access, layout.tags())) {
+    const Opening::Reading reading(*opening_);
+    StagedFile& memo = opening_->files.memo();
+    if (layout.structure()->memoCount() != 0 &&
+        opening_->rows.header().structure->memoCount() != 0 && memo.size() == 0) {
+        throw fileMissing(memo.path());
+    }
+}
+
+Table::Table(const Folder& folder, const std::string& name, Access access)
+    : Table(folder, Layout(name, {}), access) {}
+
+Table Table::create(const Folder& folder, const Layout& layout, const Rows& rows) {
+    Table table(
+        std::make_unique<Opening>(folder, layout.name(), Access::exclusive, layout.tags(), true));
+    TableLock lock = table.tryLock().value();
+    table.opening_->create(*layout.structure());
+    table.append(rows);
+    lock.commit();
+    return table;
+}
+
+bool Table::exists(const Folder& folder, const std::string& name) {
+    return folder.hasFile(name + ".DBF");
+}
+
+void Table::erase(const Folder& folder, const std::string& name) {
+    if (exists(folder, name)) TableFiles(folder, name, Access::exclusive).erase();
+}
+
+Layout Table::layoutAs(std::string name) const {
+    std::vector<Field> fields;
+    for (const Column& column : opening_->rows.header().structure->columns()) {
+        if (column.isMemo()) {
+            fields.emplace_back(column.name(), column.type(), 4);
+        } else if (column.type() != '0') {
+            fields.push_back(column);
+        }
+    }
+    return {std::move(name), std::move(fields)};
+}
+
+std::vector<Tag> Table::tags() const {
+    const Opening::Reading reading(*opening_);
+    return opening_->tags().tags();
+}
+
+std::uint32_t Table::storedRowCount() const {
+    const Opening::Reading reading(*opening_);
+    return opening_->rows.header().rowCount;
+}
+
+Row Table::blankRow() const {
+    return Row(opening_->rows.header().structure);
+}
+
+Rows Table::rows(const RowFilter& filter) const {
+    Rows found;
+    scan([&](const Row& row) {
+        if (takes(filter, row)) found.push_back(row);
+    });
+    return found;
+}
+
+std::optional<Row> Table::first(const RowFilter& filter) const {
+    const Opening::Reading reading(*opening_);
+    std::optional<Row> found;
+    opening_->rows.scan(RowStore::Deleted::hidden, [&](const Row& row) {
+        if (takes(filter, row)) found = row;
+        return !found;
+    });
+    return found;
+}
+
+void Table::scan(const std::function<void(const Row&)>& visit) const {
+    const Opening::Reading reading(*opening_);
+    opening_->rows.scan(RowStore::Deleted::hidden, [&](const Row& row) {
+        visit(row);
+        return true;
+    });
+}
+
+Rows Table::rowsBy(std::string_view tag) const {
+    const Opening::Reading reading(*opening_);
+    Rows found;
+    opening_->tags().walk(tag, [&](const Row& row) {
+        found.push_back(row);
+        return true;
+    });
+    return found;
+}
+
+std::optional<Row> Table::seek(std::string_view tag, const Value& key) const {
+    const Opening::Reading reading(*opening_);
+    std::optional<Row> found;
+    opening_->tags().walk(tag, key, keepingFirst(found));
+    return found;
+}
+
+std::optional<Row> Table::lastBy(std::string_view tag) const {
+    const Opening::Reading reading(*opening_);
+    std::optional<Row> found;
+    opening_->tags().walkBackwards(tag, keepingFirst(found));
+    return found;
+}
+
+std::optional<TableLock> Table::tryLock() {
+    if (!opening_->tryLock()) return std::nullopt;
+    return TableLock(*opening_);
+}
+
+std::optional<RowLock> Table::tryLockRow(std::uint32_t position) {
+    expect(!opening_->files.isReadOnly(), "a table opened to be read cannot be locked");
+    RangeLock lock = opening_->files.tryLockRow(position);
+    if (!lock) return std::nullopt;
+    return RowLock(*opening_, position, std::move(lock));
+}
+
+void Table::append(const Row& row) {
+    opening_->writing([&] { opening_->append(row); });
+}
+
+void Table::append(const Rows& rows) {
+    for (const Row& row : rows) append(row);
+}
+
+std::size_t Table::update(const RowFilter& filter, const RowChange& change) {
+    std::size_t count = 0;
+    opening_->writing([&] {
+        scan([&](const Row& row) {
+            if (!takes(filter, row)) return;
+            opening_->update(row, change);
+            ++count;
+        });
+    });
+    return count;
+}
+
+bool Table::updateFirst(const RowFilter& filter, const RowChange& change) {
+    return opening_->writing([&] {
+        const std::optional<Row> row = first(filter);
+        if (row) opening_->update(*row, change);
+        return row.has_value();
+    });
+}
+
+std::size_t Table::markDeleted(const RowFilter& filter) {
+    std::size_t count = 0;
+    opening_->writing([&] {
+        scan([&](const Row& row) {
+            if (!takes(filter, row)) return;
+            opening_->markDeleted(row);
+            ++count;
+        });
+    });
+    return count;
+}
+
+void Table::compact() {
+    opening_->reorganise([&] { return opening_->rows.compact(); });
+}
+
+void Table::clear() {
+    opening_->reorganise([&] {
+        opening_->rows.clear();
+        return true;
+    });
+}
+
+void Table::rebuildTags() {
+    opening_->reorganise([] { return true; });
+}
+
+void TableLock::commit() {
+    opening_->commit();
+}
+
+void TableLock::Release::operator()(Table::Opening* opening) const {
+    opening->unlock();
+}
+
+bool RowLock::update(const RowChange& change) {
+    return opening_->updateAlone(position_, change);
+}
+
+}  // namespace xud

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/tables/journal.h"
+
+namespace xud {
+
+enum class Access {
+    shared,
+    exclusive,          ///< No other opening may exist, here or in another program.
+    readOnly,           ///< Shared, and nothing is ever written in the table's folder.
+    exclusiveReadOnly,  ///< Likewise, but exclusive.
+};
+
+/// A lock of the operating system, released when the object goes. A default one holds nothing.
+class RangeLock {
+public:
+    RangeLock() = default;
+    /// Holds nothing when someone else has the range.
+    RangeLock(File& file, ByteRange range, LockMode mode)
+        : file_(file.tryLock(range, mode) ? &file : nullptr, Release{range}) {}
+
+    explicit operator bool() const { return file_ != nullptr; }
+
+private:
+    struct Release {
+        ByteRange range;
+        void operator()(File* file) const { file->unlock(range); }
+    };
+    std::unique_ptr<File, Release> file_{nullptr, Release{}};
+};
+
+/// The three files of a table, whatever they hold, and how they are shared. Three kinds of lock lie
+/// far beyond the end of the data file:
+///
+///  - use, held as long as the table is open: shared, or exclusive;
+///  - rows, held by a writer: all of them, or one;
+///  - the gate, held for an instant: shared during a read and exclusive during a commit, so that
+///    nobody ever sees half of one.
+class TableFiles {
+public:
+    /// Throws when the table is missing (unless `creating`) or in use.
+    TableFiles(const Folder& folder, const std::string& name, Access access, bool creating = false);
+    TableFiles(const TableFiles&) = delete;
+    TableFiles& operator=(const TableFiles&) = delete;
+
+    StagedFile& data() { return files_[0]; }
+    StagedFile& index() { return files_[1]; }
+    StagedFile& memo() { return files_[2]; }
+
+    bool isExclusive() const;
+    bool isReadOnly() const;
+
+    RangeLock tryLockAllRows();
+    RangeLock tryLockRow(std::uint32_t position);
+
+    /// Each forgets what was staged and undoes a write that was cut off. The files then stay as
+    /// they are for as long as the result is held.
+    [[nodiscard]] RangeLock beginReading();
+    [[nodiscard]] RangeLock beginWriting();
+    /// For the holder of all rows, who has staged changes outside the gate.
+    [[nodiscard]] RangeLock closeGate() { return passGate(LockMode::exclusive); }
+
+    /// With the gate closed, writes what is staged, all or nothing.
+    void commit();
+    void discard();
+
+    /// Removes the files. Needs exclusive use.
+    void erase();
+
+private:
+    RangeLock passGate(LockMode mode);
+
+    Folder folder_;
+    Access access_;
+    std::array<StagedFile, 3> files_;
+    Journal journal_;
+    File* lockFile_ = nullptr;
+    RangeLock use_;
+};
+
+}  // namespace xud

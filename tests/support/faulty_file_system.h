@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/system/file_system.h"
+
+namespace xud {
+
+enum class Fault {
+    once,      ///< One call fails, and the rest work.
+    diskFull,  ///< From one call on, nothing can be made or made longer.
+    cutOff,    ///< From one call on nothing works, as if the program had been killed there.
+};
+
+/// The real file system, with a fault at one of the calls that change something. A write that is
+/// struck gets half of its bytes through.
+class FaultyFileSystem : public FileSystem {
+public:
+    /// `call` counts from 1, from now.
+    void arm(Fault fault, int call);
+
+    bool hasStruck() const { return struck_; }
+
+    std::unique_ptr<File> open(const Path& path, OpenMode mode) override;
+    void rename(const Path& from, const Path& to) override;
+    void syncFolder(const Path& path) override;
+    void makeFolder(const Path& path) override;
+    void remove(const Path& path) override;
+
+private:
+    class FaultyFile;
+    enum class Needs { nothing, space };
+
+    /// Throws if the call is to fail, after `partly` when it is the first that does.
+    void pass(const Path& path, Needs needs, const std::function<void()>& partly = {});
+
+    Fault fault_ = Fault::once;
+    int callsLeft_ = 0;
+    bool struck_ = false;
+};
+
+/// Strikes the first call, then the second, and so on, until `attempt` ends untouched. Each time it
+/// runs `prepare`, then `attempt` on the armed system, then `check`, which is told whether the
+/// attempt reported a failure. Returns the number of calls that were struck.
+int sweep(Fault fault, const std::function<void()>& prepare,
+          const std::function<void(FileSystem&)>& attempt,
+          const std::function<void(bool failed)>& check);
+
+}  // namespace xud
