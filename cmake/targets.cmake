@@ -34,6 +34,18 @@ function(folder_library folder)
     endif()
 endfunction()
 
+# folder_program(<folder> <file name> <libraries>...): the main.cpp of a folder, built into bin/ as
+# the target <folder>_program.
+function(folder_program folder name)
+    add_executable(${folder}_program ${PROJECT_SOURCE_DIR}/${folder}/main.cpp)
+    target_link_libraries(${folder}_program PRIVATE ${ARGN})
+    set_target_properties(${folder}_program PROPERTIES
+        OUTPUT_NAME ${name} RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+    if(name MATCHES "\\.EXE$")
+        set_target_properties(${folder}_program PROPERTIES SUFFIX "")
+    endif()
+endfunction()
+
 # folder_tests(<folder> <libraries>...): the tests of tests/<folder>, as one program.
 function(folder_tests folder)
     describe_folder(tests/${folder})

@@ -5,6 +5,12 @@
 
 namespace xud {
 
+Row rowOf(const Layout& layout, std::initializer_list<std::pair<Field, Value>> values) {
+    Row row(layout);
+    for (const auto& [field, value] : values) row.setValue(field, value);
+    return row;
+}
+
 Rows copyAs(const Layout& layout, const Rows& rows) {
     Rows copies;
     copies.reserve(rows.size());

@@ -12,6 +12,9 @@ namespace xud {
 
 using Rows = std::vector<Row>;
 
+/// A row with these values and every other field empty: `rowOf(layout, {{NUMERO, 7}, {SEXO, "F"}})`
+Row rowOf(const Layout& layout, std::initializer_list<std::pair<Field, Value>> values);
+
 /// The rows in another layout, copied by field name.
 Rows copyAs(const Layout& layout, const Rows& rows);
 

@@ -1,0 +1,36 @@
+#include "payroll/employees/payroll_record.h"
+
+namespace xud {
+
+const std::vector<Field>& record::fields() {
+    static const std::vector<Field> all = {
+        NUMERO, TIPO_PLAN, DIVISION, CATEGORIA, ANIO, NO_MES, PROCESADO, NRO, NO_TIPODOC, CI,
+        TDOCIDEN, CNTDOCIDEN, LUG_EXP, NO_AFP, NUA_CUA, AP_PATERNO, AP_MATERNO, AP_CASADA,
+        PRIMER_NOM, NOMBRES, PAISNACION, FE_NAC, NO_SEXO, SEXO, NO_JUBILAD, NO_CLABOR, CARGO, FECHA,
+        NO_MODCONT, FE_RETIRO, HRS_X_DIA, DIAS, NO_DOMING, NO_D_TRAB, NO_HRS_X, NO_HRS_RN,
+        NO_HRS_XD, BASICO, IMP_DOMING, IMP_D_TRAB, IMP_HRS_X, IMP_HRS_RN, IMP_HRS_XD, ANTIGUEDAD,
+        BONO_PROD, SFRONTERA, BONO_OTROS, GANADO, AFP, IVA, OTROSD, DESCUENTOS, LIQUIDO, SUCURSAL,
+        APORTAFPSN, DISCAPASN, TUTORDISSN, MOTIRETIRO, NO_CSALUD, TCONTRATO, IMP_CSALUD, ASA_BS,
+        ANS_BS, CTA_IV, IMXRC, COM_AFP, HORAS, TBASICO, SW_SAL_D, L_COM_AFP, SUELDO, DOSMIN,
+        IMPONIBLE, RCIVA_IMP, RCIVA_S2MN, FORMULARIO, FISCO, CONTRIB, ANTERIOR, ACTUALIZ, TOTAL,
+        FAVOR, UTILIZADO, SIGUIENTE, SALDO_ANT, NO_ORDEN, NOM_DIVI, TIPO_DOC, NOM_AFP, NOM_SEXO,
+        NOMBRE, SEGURO, DOMICILIO, CLAVE, COD_DIV, CODIGO, NOM_T_PLAN, FE_PAGO, P_F, CNS, FUTURO,
+        PREVISION, FCF, FOPEBA, FONVI, APS_BS, CF_AFP, PRODCR, NOM_IMAGEN, UFV_INI, UFV_FIN,
+        SW_NULO, TNOMBRES, MARCA, MARCA_NMES, NEWMES,
+        // Added later
+        CHK_FPC_2X, DIAS_COTIZ, DEPTO, DIAS_X_MES, NO_TDOMING, POR_BANTIG, BONO_OTRO, IMP_COL21,
+        IMP_COL22, IMP_COL23, IMP_COL24, IMP_COL26, DLEY12_71, OTROD};
+    return all;
+}
+
+const Layout& pl_emple::layout() {
+    static const Layout declared("PL_EMPLE", record::fields(), {{numero, "NUMERO"}});
+    return declared;
+}
+
+const Layout& pl_emplm::layout() {
+    static const Layout declared("PL_EMPLM", record::fields());
+    return declared;
+}
+
+}  // namespace xud

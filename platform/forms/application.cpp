@@ -1,0 +1,190 @@
+#include "platform/forms/application.h"
+
+#include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QMainWindow>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QToolTip>
+#include <QTranslator>
+#include <utility>
+
+#include "platform/forms/messages.h"
+#include "platform/forms/qt_text.h"
+#include "platform/forms/screen.h"
+#include "platform/forms/wait_window.h"
+
+namespace xud {
+namespace {
+
+class Style : public QProxyStyle {
+public:
+    Style() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* result) const override {
+        switch (hint) {
+            case SH_ComboBox_Popup:
+            case SH_DialogButtonBox_ButtonsHaveIcons:
+            case SH_EtchDisabledText:
+            case SH_ItemView_ActivateItemOnSingleClick:
+            case SH_MessageBox_TextInteractionFlags:
+                return 0;
+            case SH_DialogButtonLayout:
+                return 0;  // the order of Windows: Sí before No
+            case SH_LineEdit_PasswordCharacter:
+                return '*';
+            default:
+                return QProxyStyle::styleHint(hint, option, widget, result);
+        }
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        return metric == PM_SmallIconSize ? 20 : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+QPalette lightPalette() {
+    QPalette palette(QColor(244, 247, 251), NOM_BackColor_);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(role, colour::text);
+        palette.setColor(QPalette::Disabled, role, QColor(128, 138, 152));
+    }
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Disabled, QPalette::Base, QColor(232, 237, 244));
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(70, 82, 98));
+    palette.setColor(QPalette::Highlight, NOM_BorderColor_);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::ToolTipBase, QColor(255, 251, 222));
+    palette.setColor(QPalette::ToolTipText, colour::text);
+    return palette;
+}
+
+bool isMouseButton(QEvent::Type type) {
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+           type == QEvent::MouseButtonDblClick;
+}
+
+bool isInput(const QEvent& event) {
+    const QEvent::Type type = event.type();
+    return isMouseButton(type) || type == QEvent::KeyPress || type == QEvent::KeyRelease ||
+           type == QEvent::Shortcut || type == QEvent::Wheel || type == QEvent::ContextMenu ||
+           (type == QEvent::Close && event.spontaneous());
+}
+
+void pressEnter() {
+    QWidget* target = QApplication::activePopupWidget();
+    if (target == nullptr) target = QApplication::focusWidget();
+    if (target == nullptr) return;
+    for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QApplication::postEvent(target, new QKeyEvent(type, Qt::Key_Return, {}, "\r"));
+    }
+}
+
+}  // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    setQuitOnLastWindowClosed(false);
+    setStyle(new Style);
+    setPalette(lightPalette());
+    QToolTip::setPalette(lightPalette());
+
+    QFont font({"Arial", "Liberation Sans"});
+    font.setPixelSize(13);
+    setFont(font);
+
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Bolivia));
+    auto* spanish = new QTranslator(this);
+    if (spanish->load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        installTranslator(spanish);
+    }
+}
+
+Application::~Application() {
+    clearWaitWindow();
+}
+
+QPixmap Application::picture(std::string_view name) const {
+    if (!pictureFolder_ || name.empty()) return {};
+    try {
+        return {toQt(toText(pictureFolder_->pathOf(name)))};
+    } catch (const Error&) {
+        return {};
+    }
+}
+
+QWidget* Application::mainWindow() {
+    for (QWidget* window : topLevelWidgets()) {
+        if (window->parent() == nullptr && qobject_cast<QMainWindow*>(window) != nullptr) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+QWidget* Application::frontWindow() {
+    if (QWidget* modal = activeModalWidget()) return modal;
+    QWidget* front = mainWindow();
+    if (front == nullptr) return nullptr;
+    // Children come in the order of their making, so the last screen is the newest.
+    for (QWidget* child : front->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isVisible() || dynamic_cast<Screen*>(child) == nullptr) continue;
+        front = child;
+        if (child->isActiveWindow()) break;
+    }
+    return front;
+}
+
+bool Application::intercepts(QObject* receiver, QEvent* event) {
+    if (!isInput(*event)) return false;
+    if (inputTaker_ != nullptr) {
+        if (*inputTaker_) (*inputTaker_)(*event);
+        if (event->type() == QEvent::Close) event->ignore();
+        return true;
+    }
+    const bool isPress = event->type() == QEvent::MouseButtonPress;
+    if (isPress || event->type() == QEvent::KeyPress || event->type() == QEvent::Shortcut) {
+        dismissNotice();
+    }
+    if (event->type() == QEvent::KeyPress) lastKey_ = static_cast<QKeyEvent*>(event)->key();
+    if (event->type() == QEvent::ContextMenu) return rightButtonIsEnter_;
+
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    if (widget == nullptr || !isMouseButton(event->type())) return false;
+    if (rightButtonIsEnter_ && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        if (event->type() == QEvent::MouseButtonRelease) pressEnter();
+        return true;
+    }
+    auto* screen = dynamic_cast<Screen*>(widget->window());
+    const bool takesFocus = isPress || event->type() == QEvent::MouseButtonDblClick;
+    return takesFocus && screen != nullptr && !screen->admitsClickOn(*widget);
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    return intercepts(receiver, event) || QApplication::notify(receiver, event);
+}
+
+InputBlock::InputBlock(std::function<void(const QEvent&)> onInput)
+    : onInput_(std::move(onInput)),
+      outer_(std::exchange(Application::instance().inputTaker_, &onInput_)) {}
+
+InputBlock::~InputBlock() {
+    Application::instance().inputTaker_ = outer_;
+}
+
+bool guarded(const std::function<void()>& action) {
+    std::string failure;
+    try {
+        action();
+        return true;
+    } catch (const Error& error) {
+        failure = error.what();
+    } catch (const std::exception& error) {
+        failure = std::string("Error interno del programa: ") + error.what();
+    }
+    tell({failure, "Error del programa", Icon::stop});
+    return false;
+}
+
+}  // namespace xud

@@ -1,0 +1,116 @@
+#include "platform/forms/layout.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QPainter>
+
+#include "platform/forms/look.h"
+
+namespace xud::ui {
+namespace {
+
+constexpr int gap = 8;
+
+QLayout* boxOf(std::initializer_list<Item> items, Qt::Orientation direction) {
+    auto* box = new QBoxLayout(direction == Qt::Horizontal ? QBoxLayout::LeftToRight
+                                                           : QBoxLayout::TopToBottom);
+    box->setSpacing(gap);
+    for (const Item& item : items) item.addTo(*box);
+    return box;
+}
+
+}  // namespace
+
+void Item::addTo(QBoxLayout& box) const {
+    const auto direction =
+        box.direction() == QBoxLayout::LeftToRight ? Qt::Horizontal : Qt::Vertical;
+    const int share = growsTo(direction) ? 1 : 0;
+    if (widget_ != nullptr) {
+        box.addWidget(widget_, share);
+    } else if (layout_ != nullptr) {
+        box.addLayout(layout_, share);
+    } else {
+        box.addStretch(1);
+    }
+}
+
+void Item::addTo(QGridLayout& grid, int row, int column, Qt::Alignment alignment) const {
+    if (widget_ != nullptr) grid.addWidget(widget_, row, column, alignment);
+    if (layout_ != nullptr) grid.addLayout(layout_, row, column, alignment);
+}
+
+bool Item::growsTo(Qt::Orientation direction) const {
+    if (layout_ != nullptr) return layout_->expandingDirections().testFlag(direction);
+    if (widget_ == nullptr) return true;
+    const QLayout* inner = widget_->layout();
+    return widget_->sizePolicy().expandingDirections().testFlag(direction) ||
+           (inner != nullptr && inner->expandingDirections().testFlag(direction));
+}
+
+Row::Row(std::initializer_list<Item> items) {
+    layout_ = boxOf(items, Qt::Horizontal);
+    if (!growsTo(Qt::Horizontal)) static_cast<QBoxLayout*>(layout_)->addStretch();
+}
+
+Column::Column(std::initializer_list<Item> items) {
+    layout_ = boxOf(items, Qt::Vertical);
+    if (!growsTo(Qt::Vertical)) layout_->setAlignment(Qt::AlignTop);
+}
+
+Form::Form(const std::vector<Line>& lines) {
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(gap);
+    grid->setVerticalSpacing(5);
+    int row = 0;
+    for (const Line& line : lines) {
+        int column = 0;
+        for (const Item& item : line) {
+            const bool isLabel = column % 2 == 0;
+            const Qt::Alignment side = isLabel ? Qt::AlignRight : Qt::AlignLeft;
+            const bool fills = !isLabel && item.growsTo(Qt::Horizontal);
+            item.addTo(*grid, row, column, fills ? Qt::Alignment{} : side | Qt::AlignVCenter);
+            grid->setColumnStretch(column++, isLabel ? 0 : 1);
+        }
+        ++row;
+    }
+    layout_ = grid;
+}
+
+Group::Group(const std::string& heading, const Item& content) {
+    auto* plate = new Plate(heading);
+    plate->hold(content);
+    widget_ = plate;
+}
+
+}  // namespace xud::ui
+
+namespace xud {
+
+Plate::Plate(const std::string& heading)
+    : column_(new QVBoxLayout(this)), heading_(new StyledText(heading, TextStyle::heading)) {
+    column_->setContentsMargins(10, 8, 10, 8);
+    column_->setSpacing(6);
+    column_->addWidget(heading_);
+    if (heading.empty()) heading_->hide();
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+void Plate::hold(const ui::Item& content) {
+    if (!content.growsTo(Qt::Vertical)) column_->setAlignment(Qt::AlignTop);
+    content.addTo(*column_);
+}
+
+void Plate::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(colour::line);
+    painter.setBrush(colour::panel);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+}
+
+void Panel::setHeading(const std::string& text) {
+    heading().setText(toQt(text));
+    heading().setHidden(text.empty());
+}
+
+}  // namespace xud

@@ -1,0 +1,93 @@
+#include "platform/forms/messages.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QLayout>
+#include <QMessageBox>
+#include <QPushButton>
+#include <array>
+
+#include "platform/forms/application.h"
+#include "platform/forms/qt_text.h"
+#include "platform/forms/wait_window.h"
+
+namespace xud {
+namespace {
+
+struct AnswerButton {
+    QMessageBox::StandardButton button;
+    const char* caption;
+};
+
+// In the order of `Answer` and of `Icon`.
+constexpr std::array<AnswerButton, 6> answerButtons = {{
+    {QMessageBox::Ok, "Aceptar"},
+    {QMessageBox::Yes, "&Sí"},
+    {QMessageBox::No, "&No"},
+    {QMessageBox::Abort, "&Anular"},
+    {QMessageBox::Retry, "&Reintentar"},
+    {QMessageBox::Ignore, "&Omitir"},
+}};
+constexpr std::array icons = {QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Warning,
+                              QMessageBox::Critical, QMessageBox::Question};
+
+const AnswerButton& buttonFor(Answer answer) {
+    return answerButtons.at(static_cast<std::size_t>(answer));
+}
+
+int runOverFrontWindow(QDialog& dialog) {
+    clearWaitWindow();
+    const int result = dialog.exec();
+    if (QWidget* parent = dialog.parentWidget()) parent->activateWindow();
+    return result;
+}
+
+}  // namespace
+
+Answer choose(const Message& message, const std::vector<Answer>& answers, Answer preset) {
+    QMessageBox box(Application::frontWindow());
+    box.setIcon(icons.at(static_cast<std::size_t>(message.icon)));
+    box.setWindowTitle(toQt(message.title));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(toQt(message.text).replace('\r', '\n'));
+    for (const Answer answer : answers) {
+        box.addButton(buttonFor(answer).button)->setText(buttonFor(answer).caption);
+    }
+    box.setDefaultButton(buttonFor(preset).button);
+
+    const int pressed = runOverFrontWindow(box);
+    for (const Answer answer : answers) {
+        if (buttonFor(answer).button == pressed) return answer;
+    }
+    return preset;
+}
+
+void tell(const Message& message) {
+    choose(message, {Answer::ok}, Answer::ok);
+}
+
+bool ask(const Message& question) {
+    return choose(question, {Answer::yes, Answer::no}, Answer::no) == Answer::yes;
+}
+
+bool refused(const Refusal& refusal) {
+    if (refusal) tell(*refusal);
+    return refusal.has_value();
+}
+
+std::optional<Folder> pickFolder(const std::string& caption, const std::string& text,
+                                 const Folder& start) {
+    QFileDialog picker(Application::frontWindow(), toQt(caption), toQt(start.toString()));
+    picker.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    picker.setFileMode(QFileDialog::Directory);
+    if (!text.empty()) {
+        auto* label = new QLabel(toQt(text), &picker);
+        label->setWordWrap(true);
+        picker.layout()->setMenuBar(label);
+        label->setContentsMargins(12, 10, 12, 0);
+    }
+    if (runOverFrontWindow(picker) != QDialog::Accepted) return std::nullopt;
+    return Folder(toPath(picker.selectedFiles().front().toStdString()));
+}
+
+}  // namespace xud

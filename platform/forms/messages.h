@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/system/folder.h"
+#include "platform/values/message.h"
+
+// Modal dialogs over the window in front. Each takes down the wait window, if one is up.
+
+namespace xud {
+
+enum class Answer { ok, yes, no, abort, retry, ignore };
+
+/// A message box with these buttons, of which `preset` is the default.
+Answer choose(const Message& message, const std::vector<Answer>& answers, Answer preset);
+
+void tell(const Message& message);
+/// Sí or No, with No as the default.
+bool ask(const Message& question);
+/// Shows the refusal, if there is one: `if (refused(closeMonth(...))) return;`
+bool refused(const Refusal& refusal);
+
+/// Nothing when the user cancels. `text` stands above the folders.
+std::optional<Folder> pickFolder(const std::string& caption, const std::string& text = {},
+                                 const Folder& start = Folder::current());
+
+}  // namespace xud

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+#include "platform/forms/layout.h"
+#include "platform/forms/look.h"
+#include "platform/values/message.h"
+
+class QEventLoop;
+
+namespace xud {
+
+/// One refusal of a list of checks.
+struct Check {
+    bool fails;
+    Message message;
+    QWidget* focus = nullptr;  ///< Gets the focus afterwards, if it can take it.
+};
+
+/// A window of the program, centred on the main window. It holds its tables and its controls as
+/// members, so that every way out releases them; a constructor that throws opens nothing.
+///
+/// Enter and the down arrow move to the next control, the up arrow to the one before. Only `finish`
+/// closes a screen: neither Esc nor the window manager does, unless it has a close box.
+class Screen : public QWidget {
+public:
+    /// Shows a modeless screen, which is destroyed once it has finished.
+    static void open(std::unique_ptr<Screen> screen);
+    /// Shows the screen and returns when it has finished.
+    void run(Qt::WindowModality modality = Qt::ApplicationModal);
+    /// Closes the screen. The calling action goes on, and may still use every member.
+    void finish();
+
+    /// Moves the focus as the user would: false when the control that has it does not let go.
+    bool moveFocusTo(QWidget& target);
+    /// Whether a mouse press on that widget may go on to it.
+    bool admitsClickOn(QWidget& widget);
+
+protected:
+    Screen(const std::string& name, const std::string& caption, Frame frame = frames::standard);
+
+    void setCaption(const std::string& caption);
+    void setBody(const ui::Item& content);
+    /// The content of the header or footer band: the buttons, as a rule. Set it after the body.
+    void setBand(const ui::Item& content);
+    /// For a screen that is to be larger than its content asks; 0 leaves a side to the content.
+    void setSize(int width, int height = 0) { wantedSize_ = {width, height}; }
+
+    /// Runs once the screen is in sight: the place for the messages of its opening. If it throws,
+    /// the screen closes.
+    virtual void opened() {}
+    /// Runs when the window manager asks to close, or on Esc where there is a close box.
+    virtual void closeRequested();
+
+    /// Shows the message of the first check that fails.
+    static bool passes(std::initializer_list<Check> checks);
+
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void present();
+    bool mayLeaveFocus();
+    void noteFocus(QWidget* widget);
+
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+    Frame frame_;
+    QPixmap picture_;
+    QBoxLayout* body_;
+    QWidget* band_;
+    QSize wantedSize_{0, 0};
+    QPointer<QWidget> focused_;
+    QEventLoop* loop_ = nullptr;
+    bool finished_ = false;
+    bool interrupted_ = false;
+};
+
+}  // namespace xud

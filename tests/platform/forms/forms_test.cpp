@@ -1,0 +1,198 @@
+#include <gmock/gmock.h>
+
+#include <QTest>
+
+#include "platform/forms/application.h"
+#include "platform/forms/boxes.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/choices.h"
+#include "platform/forms/grid.h"
+#include "platform/forms/main_window.h"
+#include "platform/forms/screen.h"
+#include "tests/support/screens/clerk.h"
+
+namespace xud {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr WholeField CODE{"CODE", 5};
+constexpr WholeField HOURS{"HOURS", 3};
+constexpr MoneyField FINE{"FINE"};
+constexpr WholeField TICK{"TICK", 1};
+const Layout lines("LINES", {CODE, HOURS, FINE, TICK});
+
+struct Sample : Screen {
+    Sample() : Screen("sample", "Muestra") {
+        setBody(ui::Column{
+            ui::Form{{"Nombre", name}, {"Tasa", rate, "Monto", amount}, {"Fecha", date}},
+            ui::Group("Grupo", ui::Row{month, kind}),
+            grid,
+        });
+        setBand(ui::Row{ui::stretch, ok});
+        grid.setRows({rowOf(lines, {{CODE, 1}}), rowOf(lines, {{CODE, 2}, {FINE, 1500}})});
+        ok.onClick([this] { log.push_back("ok " + sumOf(grid.rows(), FINE).toString(2)); });
+    }
+
+    TextBox name{"name", 4};
+    NumberBox rate{"rate", "99.99"};
+    NumberBox amount{"amount", amountFormat};
+    DateBox date{"date"};
+    DropList month{"month", {"Enero", "Febrero", "Marzo"}};
+    OptionGroup kind{"kind", {"Sí", "No"}, 2, 2};
+    Grid grid{"grid",
+              {{"Código", CODE, 6, "99999"},
+               {"Horas", HOURS, 6, NumberFormat("999").blankWhenZero(), GridColumn::Kind::typed},
+               {"Multa", FINE, 12, "999,999.99", GridColumn::Kind::typed},
+               {"Marca", TICK, 6, {}, GridColumn::Kind::tick}}};
+    AcceptButton ok{"ok"};
+    std::vector<std::string> log;
+};
+
+class Forms : public ::testing::Test {
+protected:
+    Forms() {
+        clerk.act([this] {
+            desk = std::make_unique<MainWindow>("", "", MainWindow::Buttons::minimise);
+            desk->show();
+            auto screen = std::make_unique<Sample>();
+            sample = screen.get();
+            Screen::open(std::move(screen));
+        });
+    }
+    ~Forms() override {
+        clerk.closeEverything();
+        clerk.look([this] { desk.reset(); });
+    }
+
+    Clerk clerk;
+    std::unique_ptr<MainWindow> desk;
+    Sample* sample = nullptr;
+};
+
+TEST_F(Forms, EnterAndFullBoxesMoveOnInReadingOrder) {
+    clerk.type("PЖEÑA");  // full; the letter that no table can store is refused
+    clerk.type("1x712");  // runs on into the decimals
+    clerk.type("-1234,5\n");
+    clerk.type("29022024");
+    EXPECT_EQ(clerk.text("name"), "PEÑA");
+    EXPECT_EQ(clerk.text("rate"), "17.12");
+    EXPECT_EQ(clerk.text("amount"), "1,234.50");
+    EXPECT_EQ(clerk.look([&] { return sample->date.value(); }), Date(2024, 2, 29));
+
+    for (const char* next : {"month", "kind", "grid"}) {
+        EXPECT_EQ(clerk.focus(), next);
+        clerk.type("\n");
+    }
+    EXPECT_EQ(clerk.text("kind"), "No");
+}
+
+TEST_F(Forms, ALongerStoredTextIsKeptAndEscUndoesTyping) {
+    clerk.look([&] { sample->name.setValue("GUTIERREZ"); });
+    clerk.press("End");
+    clerk.type("X");
+    EXPECT_EQ(clerk.text("name"), "GUTIERREZ");
+
+    clerk.look([&] { sample->amount.setValue(1200); });
+    clerk.fill("amount", "7");
+    clerk.press("Esc");
+    clerk.type("\t");
+    EXPECT_EQ(clerk.text("amount"), "1,200.00");
+}
+
+TEST_F(Forms, AnImpossibleDateKeepsTheFocusUntilItIsMendedOrEmptied) {
+    clerk.fill("date", "29022100");
+    clerk.click("ok");
+    EXPECT_EQ(clerk.focus(), "date");
+    EXPECT_EQ(clerk.notice(), "Fecha no válida");
+    EXPECT_THAT(sample->log, IsEmpty());
+
+    clerk.type("1/3/2100");
+    EXPECT_EQ(clerk.text("date"), "01/03/2100");
+    clerk.fill("date", "\n");
+    EXPECT_EQ(clerk.focus(), "month");
+}
+
+TEST_F(Forms, ACheckOnLeavingRunsOncePerAttemptAndCanKeepTheFocus) {
+    bool lets = false;
+    sample->name.onLeave([&] {
+        tell({"revise", "Nombre"});
+        return lets;
+    });
+    const std::vector<std::function<void()>> waysOut = {
+        [&] { clerk.type("\n"); },  [&] { clerk.press("Shift+Tab"); }, [&] { clerk.click("rate"); },
+        [&] { clerk.click("ok"); }, [&] { clerk.press("Alt+A"); },
+    };
+    for (const auto& leave : waysOut) {
+        leave();
+        EXPECT_EQ(clerk.dismiss().text, "revise");
+        EXPECT_EQ(clerk.focus(), "name");
+    }
+    EXPECT_THAT(sample->log, IsEmpty());
+
+    lets = true;
+    clerk.click("ok");
+    clerk.dismiss();
+    EXPECT_THAT(sample->log, ElementsAre("ok 1500.00"));
+}
+
+TEST_F(Forms, AListActsOnceOnWhatIsPickedOrLeftInIt) {
+    sample->month.onChoice([&] {
+        sample->log.push_back(sample->month.entry());
+        return true;
+    });
+    clerk.choose("month", 1);
+    clerk.type("\t");
+    clerk.press("Shift+Tab");
+    clerk.press("Down");
+    clerk.press("Down");
+    clerk.type("\n");
+    EXPECT_THAT(sample->log, ElementsAre("Enero", "Marzo"));
+}
+
+TEST_F(Forms, AGridTakesAColumnOfFiguresAndCountsTheCellBeingTyped) {
+    clerk.clickCell("grid", 0, 1);
+    clerk.type("12\n1000\n");  // too many digits; then on to the top of the next column
+    clerk.type("7.5");
+    clerk.press("Down");
+    clerk.type("9");
+    clerk.press("Esc");
+    EXPECT_THAT(clerk.column("grid", 1), ElementsAre("12", "100"));
+    EXPECT_THAT(clerk.column("grid", 2), ElementsAre("7.50", "1,500.00"));
+
+    clerk.type("20");
+    clerk.press("Alt+A");
+    clerk.clickCell("grid", 0, 2);
+    clerk.type("1");
+    clerk.click("ok");
+    EXPECT_THAT(sample->log, ElementsAre("ok 27.50", "ok 21.00"));
+
+    clerk.clickCell("grid", 0, 3);
+    clerk.press("Down");
+    clerk.press("Space");
+    clerk.press("Space");
+    EXPECT_THAT(clerk.column("grid", 3), ElementsAre("1", "0"));
+}
+
+TEST_F(Forms, TheRightButtonIsEnter) {
+    clerk.act([&] {
+        Application::instance().setRightButtonIsEnter(true);
+        QTest::mouseClick(&sample->ok, Qt::RightButton);
+    });
+    EXPECT_EQ(clerk.focus(), "rate");
+}
+
+TEST_F(Forms, AFailureIsShownAndNothingButTheScreenItselfClosesIt) {
+    sample->ok.onClick([] { throw fileMissing("PL_EMPLE.DBF"); });
+    clerk.click("ok");
+    EXPECT_EQ(clerk.dismiss(),
+              (Message{"No existe PL_EMPLE.DBF.", "Error del programa", Icon::stop}));
+
+    clerk.press("Esc");
+    clerk.closeWindow();
+    EXPECT_EQ(clerk.screen(), "sample");
+}
+
+}  // namespace
+}  // namespace xud
