@@ -1,0 +1,40 @@
+#include "tests/support/outside_reader.h"
+
+#include <stdexcept>
+
+#include "platform/system/process.h"
+#include "platform/values/text.h"
+#include "tests/support/temp_folder.h"
+
+namespace xud {
+
+bool hasOutsideReaders() {
+    return findProgram("sh").has_value();
+}
+
+std::string outputOf(const std::vector<std::string>& command) {
+    const TempFolder folder;
+    // "command -p" passes over private installations, which do not see the system's modules.
+    Command shell{findProgram("sh").value(),
+                  {"-c", R"(command -p "$@" </dev/null >"$0/out" 2>"$0/err")", folder.toString()}};
+    shell.arguments.insert(shell.arguments.end(), command.begin(), command.end());
+    if (const int status = Process(shell).wait(); status != 0) {
+        throw std::runtime_error(command.front() + " ended with status " + std::to_string(status) +
+                                 ":\n" + folder.read("err"));
+    }
+    return folder.read("out");
+}
+
+std::string python(const std::string& script, const std::vector<std::string>& arguments) {
+    std::vector<std::string> command = {"python3", "-X", "utf8", "-c", script};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return outputOf(command);
+}
+
+std::vector<std::string> linesOf(const std::string& output) {
+    std::vector<std::string> lines = split(output, '\n');
+    if (lines.back().empty()) lines.pop_back();
+    return lines;
+}
+
+}  // namespace xud
