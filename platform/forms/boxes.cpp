@@ -65,10 +65,12 @@ QSize LineEdit::sizeHint() const {
 
 void LineEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    if (!isArrival(event->reason())) return;
-    focusedByClick_ = event->reason() == Qt::MouseFocusReason;
-    textOnEntry_ = text();
-    selectAll();
+    if (isArrival(event->reason())) {
+        focusedByClick_ = event->reason() == Qt::MouseFocusReason;
+        setModified(false);
+        selectAll();
+    }
+    if (!isModified()) textOnEntry_ = text();
 }
 
 void LineEdit::mousePressEvent(QMouseEvent* event) {

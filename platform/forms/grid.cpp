@@ -44,10 +44,10 @@ public:
         const bool ticked = isTick && std::exchange(option.text, {}) == "1";
         grid_.style()->drawControl(QStyle::CE_ItemViewItem, &option, painter, &grid_);
         if (isTick) {
-            option.rect =
-                QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, {14, 14}, given.rect);
-            option.state = QStyle::State_Enabled | (ticked ? QStyle::State_On : QStyle::State_Off);
-            grid_.style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, painter, &grid_);
+            QStyleOptionButton box;
+            box.rect = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, {14, 14}, given.rect);
+            box.state = QStyle::State_Enabled | (ticked ? QStyle::State_On : QStyle::State_Off);
+            grid_.style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, &grid_);
         }
         if (given.state.testFlag(QStyle::State_HasFocus)) {
             painter->save();

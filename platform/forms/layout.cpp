@@ -11,14 +11,6 @@ namespace {
 
 constexpr int gap = 8;
 
-QLayout* boxOf(std::initializer_list<Item> items, Qt::Orientation direction) {
-    auto* box = new QBoxLayout(direction == Qt::Horizontal ? QBoxLayout::LeftToRight
-                                                           : QBoxLayout::TopToBottom);
-    box->setSpacing(gap);
-    for (const Item& item : items) item.addTo(*box);
-    return box;
-}
-
 }  // namespace
 
 void Item::addTo(QBoxLayout& box) const {
@@ -40,21 +32,33 @@ void Item::addTo(QGridLayout& grid, int row, int column, Qt::Alignment alignment
 }
 
 bool Item::growsTo(Qt::Orientation direction) const {
-    if (layout_ != nullptr) return layout_->expandingDirections().testFlag(direction);
-    if (widget_ == nullptr) return true;
-    const QLayout* inner = widget_->layout();
-    return widget_->sizePolicy().expandingDirections().testFlag(direction) ||
-           (inner != nullptr && inner->expandingDirections().testFlag(direction));
+    if (layout_ != nullptr) return grows_.testFlag(direction);
+    return widget_ == nullptr || widget_->sizePolicy().expandingDirections().testFlag(direction);
+}
+
+QBoxLayout& Item::arrange(std::initializer_list<Item> items, Qt::Orientation direction) {
+    const bool across = direction == Qt::Horizontal;
+    const Qt::Orientation other = across ? Qt::Vertical : Qt::Horizontal;
+    auto* box = new QBoxLayout(across ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    box->setSpacing(gap);
+    for (const Item& item : items) {
+        item.addTo(*box);
+        const bool isStretch = item.widget_ == nullptr && item.layout_ == nullptr;
+        if (item.growsTo(direction)) grows_ |= direction;
+        if (item.growsTo(other) && !isStretch) grows_ |= other;
+    }
+    layout_ = box;
+    return *box;
 }
 
 Row::Row(std::initializer_list<Item> items) {
-    layout_ = boxOf(items, Qt::Horizontal);
-    if (!growsTo(Qt::Horizontal)) static_cast<QBoxLayout*>(layout_)->addStretch();
+    QBoxLayout& box = arrange(items, Qt::Horizontal);
+    if (!growsTo(Qt::Horizontal)) box.addStretch();
 }
 
 Column::Column(std::initializer_list<Item> items) {
-    layout_ = boxOf(items, Qt::Vertical);
-    if (!growsTo(Qt::Vertical)) layout_->setAlignment(Qt::AlignTop);
+    QBoxLayout& box = arrange(items, Qt::Vertical);
+    if (!growsTo(Qt::Vertical)) box.setAlignment(Qt::AlignTop);
 }
 
 Form::Form(const std::vector<Line>& lines) {
@@ -74,6 +78,7 @@ Form::Form(const std::vector<Line>& lines) {
         ++row;
     }
     layout_ = grid;
+    grows_ = Qt::Horizontal;
 }
 
 Group::Group(const std::string& heading, const Item& content) {
@@ -96,7 +101,11 @@ Plate::Plate(const std::string& heading)
 }
 
 void Plate::hold(const ui::Item& content) {
-    if (!content.growsTo(Qt::Vertical)) column_->setAlignment(Qt::AlignTop);
+    if (content.growsTo(Qt::Vertical)) {
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    } else {
+        column_->setAlignment(Qt::AlignTop);
+    }
     content.addTo(*column_);
 }
 

@@ -40,9 +40,11 @@ public:
 
 protected:
     Item() = default;
+    QBoxLayout& arrange(std::initializer_list<Item> items, Qt::Orientation direction);
 
     QWidget* widget_ = nullptr;
     QLayout* layout_ = nullptr;
+    Qt::Orientations grows_;  // of a layout, which cannot tell while its widgets have no window
 };
 
 inline const Item stretch = Item::stretch();

@@ -4,6 +4,7 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
@@ -162,6 +163,8 @@ void Screen::noteFocus(QWidget* widget) {
     }
     auto* arrived = dynamic_cast<QWidget*>(Control::around(widget));
     if (finished_ || arrived == focused_) return;
+    // Focus given while a message was in front reaches the box as a mere return of the window.
+    if (auto* box = qobject_cast<QLineEdit*>(arrived)) box->selectAll();
     const auto announce = [this](QWidget* to, bool hasIt) {
         auto* control = dynamic_cast<Control*>(to);
         if (control == nullptr || !control->onFocus_) return;
