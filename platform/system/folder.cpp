@@ -16,15 +16,17 @@ bool matches(std::string_view name, std::string_view mask) {
     return !name.empty() && name.front() == mask.front() && matches(name.substr(1), mask.substr(1));
 }
 
-Path withoutFinalSeparator(const Path& path) {
-    return path.has_filename() ? path : path.parent_path();
+/// Absolute, and without a final separator.
+Path normalised(const Path& path) {
+    std::error_code cause;
+    const Path full = std::filesystem::absolute(path, cause).lexically_normal();
+    if (cause) throw Error(Error::Kind::invalid, "\"" + toText(path) + "\" no es una ruta válida.");
+    return full.has_filename() ? full : full.parent_path();
 }
 
 }  // namespace
 
-Folder::Folder(const Path& path, FileSystem& system)
-    : path_(withoutFinalSeparator(std::filesystem::absolute(path).lexically_normal())),
-      system_(&system) {}
+Folder::Folder(const Path& path, FileSystem& system) : path_(normalised(path)), system_(&system) {}
 
 Folder Folder::current() {
     return Folder(std::filesystem::current_path());
@@ -102,7 +104,7 @@ void Folder::replace(std::string_view name, Fill fill) const {
         }
         system_->rename(passing, target);
     } catch (const Error&) {
-        system_->remove(passing);
+        ifPossible([&] { system_->remove(passing); });
         throw;
     }
     system_->syncFolder(path_);

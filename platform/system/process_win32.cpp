@@ -73,9 +73,12 @@ std::optional<int> Process::reap(bool waiting) {
 }
 
 std::optional<Path> findProgram(const std::string& name) {
+    // Left to itself, the search would begin in the working folder, which others can write.
+    PathBuffer folders{};
     PathBuffer found{};
-    if (SearchPathW(nullptr, toPath(name).c_str(), L".exe", found.size(), found.data(), nullptr) ==
-        0) {
+    if (GetEnvironmentVariableW(L"PATH", folders.data(), folders.size()) == 0 ||
+        SearchPathW(folders.data(), toPath(name).c_str(), L".exe", found.size(), found.data(),
+                    nullptr) == 0) {
         return std::nullopt;
     }
     return Path(found.data());

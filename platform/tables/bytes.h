@@ -49,4 +49,10 @@ inline std::string bigEndian(std::size_t width, std::uint64_t value) {
     return bytes;
 }
 
+/// A stored text without its padding, which other programs make of NULs as well as of blanks.
+inline std::string_view withoutPadding(std::string_view bytes) {
+    while (!bytes.empty() && (bytes.back() == ' ' || bytes.back() == '\0')) bytes.remove_suffix(1);
+    return bytes;
+}
+
 }  // namespace xud

@@ -52,15 +52,6 @@ std::vector<Piece> piecesOf(std::string_view journal, std::size_t fileCount) {
     return pieces;
 }
 
-/// For the steps whose failure changes nothing, or that the next recovery will repeat.
-template <class Step>
-void ifPossible(Step step) {
-    try {
-        step();
-    } catch (const Error&) {
-    }
-}
-
 }  // namespace
 
 Journal::Journal(const Folder& folder, Path path, std::span<StagedFile> files)
@@ -105,7 +96,11 @@ void Journal::commit() {
         journal->sync();
     } catch (const Error&) {
         // The caller is about to hear of a failure, so even a change that got through is undone.
-        if (journal) ifPossible([&] { journal->write(0, magic); });
+        ifPossible([&] {
+            if (!journal) return;
+            journal->write(0, magic);
+            journal->sync();
+        });
         journal.reset();
         ifPossible([&] { recover(); });
         discardStaged();

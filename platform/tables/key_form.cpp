@@ -65,7 +65,8 @@ std::string KeyForm::keyOf(const Row& row) const {
     std::string key;
     for (const auto& [column, digits] : parts_) {
         if (digits == 0) {
-            key += row.stored(*column);
+            const std::string_view text = withoutPadding(row.stored(*column));
+            key.append(text).append(static_cast<std::size_t>(column->width()) - text.size(), ' ');
             continue;
         }
         const std::string number = row.number(*column).toString(0);
@@ -77,7 +78,7 @@ std::string KeyForm::keyOf(const Row& row) const {
 std::string KeyForm::keyOf(const Value& value) const {
     if (const auto* date = std::get_if<Date>(&value)) return numericKey(date->julianDay());
     if (const auto* number = std::get_if<Decimal>(&value)) return numericKey(*number);
-    std::string key = toCodePage(std::get<std::string>(value), codePage_);
+    std::string key = toCodePage(withoutPadding(std::get<std::string>(value)), codePage_);
     if (key.size() < length_) key.resize(length_, ' ');
     return key;
 }

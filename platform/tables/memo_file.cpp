@@ -46,9 +46,10 @@ std::string read(StagedFile& file, std::uint32_t block) {
 }
 
 std::uint32_t append(StagedFile& file, Kind kind, std::string_view content) {
-    const auto [block, blockSize] = headerOf(file);
-    if (block > blocksFor(file.size(), blockSize))
-        throw fileDamaged(file.path(), "está incompleto");
+    const auto [nextFree, blockSize] = headerOf(file);
+    // After all that is there, lest a header that counts too few blocks should cost a memo.
+    const std::uint64_t block = blocksFor(file.size(), blockSize);
+    if (nextFree > block) throw fileDamaged(file.path(), "está incompleto");
 
     std::string memo = bigEndian(4, static_cast<std::uint8_t>(kind)) + bigEndian(4, content.size());
     memo += content;

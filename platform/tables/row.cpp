@@ -12,12 +12,6 @@
 namespace xud {
 namespace {
 
-/// Other programs pad with NULs as well as with blanks.
-std::string_view withoutPadding(std::string_view bytes) {
-    while (!bytes.empty() && (bytes.back() == ' ' || bytes.back() == '\0')) bytes.remove_suffix(1);
-    return bytes;
-}
-
 bool isDigits(const Column& column) {
     return column.type() == 'N' || column.type() == 'F';
 }
@@ -39,7 +33,7 @@ std::optional<Decimal> decimalOf(double value) {
 }
 
 /// Nothing when the value is too wide for the column.
-std::optional<std::string> storedNumber(const Column& column, Decimal value) {
+std::optional<std::string> storedNumber(const Column& column, Decimal value) try {
     switch (column.type()) {
         case 'I':
             if (!std::in_range<std::int32_t>(value.whole())) return std::nullopt;
@@ -57,6 +51,8 @@ std::optional<std::string> storedNumber(const Column& column, Decimal value) {
             if (std::cmp_greater(digits.size(), column.width())) return std::nullopt;
             return digits;
     }
+} catch (const Error&) {
+    return std::nullopt;  // with the column's decimals it is too wide even for a Decimal
 }
 
 }  // namespace
@@ -242,7 +238,12 @@ void Row::verify() const {
 }
 
 bool operator==(const Row& a, const Row& b) {
-    return a.structure_->sameShapeAs(*b.structure_) && a.bytes_ == b.bytes_ && a.memos_ == b.memos_;
+    if (!a.structure_->sameShapeAs(*b.structure_) || a.memos_ != b.memos_) return false;
+    if (a.memos_.empty()) return a.bytes_ == b.bytes_;
+    // Where a memo lies in its file is no part of the content.
+    return std::ranges::all_of(a.structure_->columns(), [&](const Column& column) {
+        return column.isMemo() || a.stored(column) == b.stored(column);
+    });
 }
 
 }  // namespace xud

@@ -34,7 +34,14 @@ bool RowStore::isDeleted(const Row& row) {
     return row.bytes_.front() == deletedMark;
 }
 
+void RowStore::checkMark(std::uint32_t position, std::string_view bytes) {
+    if (bytes.front() == liveMark || bytes.front() == deletedMark) return;
+    throw fileDamaged(files_.data().path(),
+                      "el registro " + std::to_string(position) + " no es válido");
+}
+
 void RowStore::load(Row& row, std::uint32_t position, std::string_view bytes) {
+    checkMark(position, bytes);
     row.bytes_ = bytes;
     row.position_ = position;
     // Without their file the memos read as empty; a table that needs them refuses to open.
@@ -60,12 +67,13 @@ void RowStore::scanStored(Visit visit) {
     for (std::uint64_t position = 1; position <= last;) {
         buffer.resize(std::min<std::uint64_t>(scanBytes / length, last - position + 1) * length);
         files_.data().read(header_.offsetOf(position), buffer);
-        for (std::string_view rest = buffer; !rest.empty(); rest.remove_prefix(length)) {
-            if (rest.front() != liveMark && rest.front() != deletedMark) {
-                throw fileDamaged(files_.data().path(),
-                                  "el registro " + std::to_string(position) + " no es válido");
+        const std::uint64_t rewritesRead = rewrites_;
+        for (std::span<char> rest = buffer; !rest.empty(); rest = rest.subspan(length)) {
+            // The visitor may have written a row that lies further on in the buffer.
+            if (rewrites_ != rewritesRead) {
+                files_.data().read(header_.offsetOf(position), rest.first(length));
             }
-            if (!visit(static_cast<std::uint32_t>(position++), rest.substr(0, length))) return;
+            if (!visit(static_cast<std::uint32_t>(position++), {rest.data(), length})) return;
         }
     }
 }
@@ -106,16 +114,22 @@ void RowStore::append(Row& row) {
 void RowStore::replace(const Row& old, Row& row) {
     storeMemos(row, &old);
     row.position_ = old.position_;
-    files_.data().write(header_.offsetOf(row.position_), row.bytes_);
+    rewrite(row.position_, row.bytes_);
 }
 
 void RowStore::markDeleted(const Row& row) {
-    files_.data().write(header_.offsetOf(row.position_), {&deletedMark, 1});
+    rewrite(row.position_, {&deletedMark, 1});
+}
+
+void RowStore::rewrite(std::uint32_t position, std::string_view start) {
+    files_.data().write(header_.offsetOf(position), start);
+    ++rewrites_;
 }
 
 bool RowStore::compact() {
     std::uint32_t kept = 0;
     scanStored([&](std::uint32_t position, std::string_view bytes) {
+        checkMark(position, bytes);
         if (bytes.front() == liveMark && ++kept != position) {
             files_.data().write(header_.offsetOf(kept), bytes);
         }

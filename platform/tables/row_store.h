@@ -39,11 +39,14 @@ private:
     /// Hands over the stored bytes of each row, until it returns false.
     template <class Visit>
     void scanStored(Visit visit);
+    void checkMark(std::uint32_t position, std::string_view bytes);
     void load(Row& row, std::uint32_t position, std::string_view bytes);
     void storeMemos(Row& row, const Row* old);
+    void rewrite(std::uint32_t position, std::string_view start);
 
     TableFiles& files_;
     TableHeader header_;
+    std::uint64_t rewrites_ = 0;
 };
 
 }  // namespace xud

@@ -33,18 +33,21 @@ public:
     /// Keeps the files as they are, and the opening up to date with them, while it lives.
     class Reading {
     public:
-        explicit Reading(Opening& opening) : opening_(opening) {
+        /// `begin` takes the gate: shared unless told otherwise.
+        explicit Reading(Opening& opening,
+                         RangeLock (TableFiles::*begin)() = &TableFiles::beginReading)
+            : opening_(opening) {
             if (opening_.readings_ == 0 && !opening_.upToDate_) {
-                gate_ = opening_.files.beginReading();
+                gate_ = (opening_.files.*begin)();
                 opening_.reload();
-                opening_.upToDate_ = opening_.isLocked_;
+                opening_.upToDate_ = opening_.holdsTable();
             }
             ++opening_.readings_;
         }
         Reading(const Reading&) = delete;
         Reading& operator=(const Reading&) = delete;
         ~Reading() {
-            if (--opening_.readings_ == 0 && !opening_.isLocked_) opening_.forget();
+            if (--opening_.readings_ == 0 && !opening_.holdsTable()) opening_.forget();
         }
 
     private:
@@ -61,27 +64,31 @@ public:
         return *tags_;
     }
 
-    bool tryLock() {
-        expect(!isLocked_ && readings_ == 0, "a table is locked once, and not while it is read");
+    /// Locks one row, or without a position the whole table.
+    bool tryLock(std::optional<std::uint32_t> position = {}) {
+        expect(!lock_ && readings_ == 0, "an opening takes one lock, and not while it is read");
         expect(!files.isReadOnly(), "a table opened to be read cannot be locked");
-        rowsLock_ = files.tryLockAllRows();
-        return isLocked_ = static_cast<bool>(rowsLock_);
+        lock_ = position ? files.tryLockRow(*position) : files.tryLockAllRows();
+        lockedRow_ = position;
+        return static_cast<bool>(lock_);
     }
 
     void unlock() {
         forget();
-        isLocked_ = false;
-        rowsLock_ = {};
+        failed_ = false;
+        lock_ = {};
     }
 
-    /// Runs writes under the lock. If they fail, all that is uncommitted goes with them.
+    /// Runs writes under the table's lock. If they fail, all that is uncommitted goes with them.
     template <class Writes>
     auto writing(Writes writes) {
-        expect(isLocked_, "a table is written under its lock");
+        expect(holdsTable(), "a table is written under its lock");
+        refuseIfFailed();
         try {
             const Reading reading(*this);
             return writes();
         } catch (...) {
+            failed_ = true;
             if (readings_ == 0) forget();
             throw;
         }
@@ -90,6 +97,7 @@ public:
     /// For writes that move rows or drop them, and leave the index to be made anew.
     void reorganise(const std::function<bool()>& changeRows) {
         expect(files.isExclusive(), "a table is reorganised in exclusive use");
+        expect(readings_ == 0, "a table is not reorganised while it is read");
         writing([&] {
             TagSet& all = tags(TagSet::Damage::ignored);
             if (!changeRows()) return;
@@ -134,6 +142,7 @@ public:
 
     void commit() {
         expect(readings_ == 0, "a table is not committed while it is read");
+        refuseIfFailed();
         if (!changed_) return;
         writing([&] {
             seal();
@@ -143,18 +152,17 @@ public:
         forget();
     }
 
-    bool updateAlone(std::uint32_t position, const RowChange& change) {
-        expect(!isLocked_ && readings_ == 0, "a row is written alone, and not while it is read");
+    bool updateLockedRow(const RowChange& change) {
+        expect(readings_ == 0, "a row is not written while the table is read");
         // Others write other rows meanwhile, so everything happens behind the closed gate.
-        const RangeLock gate = files.beginWriting();
-        reload();
+        const Reading reading(*this, &TableFiles::beginWriting);
+        const std::uint32_t position = lockedRow_.value();
         if (position < 1 || position > rows.header().rowCount) return false;
         const Row old = rows.read(position);
         if (RowStore::isDeleted(old)) return false;
         update(old, change);
         if (changed_) seal();
         files.commit();
-        forget();
         return true;
     }
 
@@ -162,10 +170,18 @@ public:
     RowStore rows{files};
 
 private:
+    bool holdsTable() const { return lock_ && !lockedRow_; }
+
+    void refuseIfFailed() {
+        if (!failed_) return;
+        throw Error(Error::Kind::invalid, "Los cambios de " + toText(files.data().path()) +
+                                              " se descartaron por un error anterior.");
+    }
+
     void reload() {
         tags_.reset();
         changed_ = false;
-        if (files.data().size() == 0) throw fileDamaged(files.data().path(), "está vacío");
+        if (files.data().size() == 0) throw fileMissing(files.data().path());
         rows.header().read(files.data());
     }
 
@@ -182,8 +198,9 @@ private:
 
     std::vector<Tag> declaredTags_;
     std::optional<TagSet> tags_;
-    RangeLock rowsLock_;
-    bool isLocked_ = false;
+    RangeLock lock_;
+    std::optional<std::uint32_t> lockedRow_;
+    bool failed_ = false;
     bool upToDate_ = false;
     bool changed_ = false;
     int readings_ = 0;
@@ -210,19 +227,24 @@ Table::Table(const Folder& folder, const std::string& name, Access access)
 Table Table::create(const Folder& folder, const Layout& layout, const Rows& rows) {
     Table table(
         std::make_unique<Opening>(folder, layout.name(), Access::exclusive, layout.tags(), true));
-    TableLock lock = table.tryLock().value();
-    table.opening_->create(*layout.structure());
-    table.append(rows);
-    lock.commit();
+    try {
+        TableLock lock = table.tryLock().value();
+        table.opening_->create(*layout.structure());
+        table.append(rows);
+        lock.commit();
+    } catch (const Error&) {
+        ifPossible([&] { table.opening_->files.eraseIfEmpty(); });
+        throw;
+    }
     return table;
 }
 
 bool Table::exists(const Folder& folder, const std::string& name) {
-    return folder.hasFile(name + ".DBF");
+    return TableFiles::exist(folder, name);
 }
 
 void Table::erase(const Folder& folder, const std::string& name) {
-    if (exists(folder, name)) TableFiles(folder, name, Access::exclusive).erase();
+    if (folder.hasFile(name + ".DBF")) TableFiles(folder, name, Access::exclusive).erase();
 }
 
 Layout Table::layoutAs(std::string name) const {
@@ -307,10 +329,8 @@ std::optional<TableLock> Table::tryLock() {
 }
 
 std::optional<RowLock> Table::tryLockRow(std::uint32_t position) {
-    expect(!opening_->files.isReadOnly(), "a table opened to be read cannot be locked");
-    RangeLock lock = opening_->files.tryLockRow(position);
-    if (!lock) return std::nullopt;
-    return RowLock(*opening_, position, std::move(lock));
+    if (!opening_->tryLock(position)) return std::nullopt;
+    return RowLock(*opening_);
 }
 
 void Table::append(const Row& row) {
@@ -372,12 +392,12 @@ void TableLock::commit() {
     opening_->commit();
 }
 
-void TableLock::Release::operator()(Table::Opening* opening) const {
+void Table::Unlock::operator()(Opening* opening) const {
     opening->unlock();
 }
 
 bool RowLock::update(const RowChange& change) {
-    return opening_->updateAlone(position_, change);
+    return opening_->updateLockedRow(change);
 }
 
 }  // namespace xud

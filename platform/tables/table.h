@@ -30,7 +30,8 @@ inline constexpr std::string_view firstTag;
 /// An open table: a .DBF file with its .CDX and .FPT. Destroying it closes it.
 ///
 /// Reading needs no lock. Each call sees one whole committed state, the latest, and never a deleted
-/// row. The functions handed to a call run while it reads: they must not wait for the user.
+/// row. The functions handed to a call run while it reads: they must not wait for the user, nor
+/// use another opening of the same table.
 ///
 /// Writing needs a `TableLock`, also on a table opened exclusively. What is written under it shows
 /// at once in this opening, and to others when it is committed. A commit is all or nothing for the
@@ -98,13 +99,17 @@ private:
     friend class TableLock;
     friend class RowLock;
     class Opening;
+    struct Unlock {
+        void operator()(Opening* opening) const;
+    };
 
     explicit Table(std::unique_ptr<Opening> opening);
 
     std::unique_ptr<Opening> opening_;
 };
 
-/// The right to write a whole table. What has not been committed when it goes is dropped.
+/// The right to write a whole table. What has not been committed when it goes is dropped. So it is
+/// when a write or a commit fails, and from then on this lock refuses both: take a new one.
 class TableLock {
 public:
     /// The lock stays, and may serve further writes. After a failure nothing has been written.
@@ -112,13 +117,10 @@ public:
 
 private:
     friend class Table;
-    struct Release {
-        void operator()(Table::Opening* opening) const;
-    };
 
     explicit TableLock(Table::Opening& opening) : opening_(&opening) {}
 
-    std::unique_ptr<Table::Opening, Release> opening_;
+    std::unique_ptr<Table::Opening, Table::Unlock> opening_;
 };
 
 /// The right to write one row, while others write other rows.
@@ -130,12 +132,9 @@ public:
 private:
     friend class Table;
 
-    RowLock(Table::Opening& opening, std::uint32_t position, RangeLock lock)
-        : opening_(&opening), position_(position), lock_(std::move(lock)) {}
+    explicit RowLock(Table::Opening& opening) : opening_(&opening) {}
 
-    Table::Opening* opening_;
-    std::uint32_t position_;
-    RangeLock lock_;
+    std::unique_ptr<Table::Opening, Table::Unlock> opening_;
 };
 
 }  // namespace xud

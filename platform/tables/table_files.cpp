@@ -20,9 +20,19 @@ constexpr ByteRange rowsRange{firstLockByte + 8, std::uint64_t{1} << 32};
 /// A read or a commit that takes longer than this belongs to a program that has hung.
 constexpr auto gatePatience = 60s;
 
+bool isReadOnly(Access access) {
+    return access == Access::readOnly || access == Access::exclusiveReadOnly;
+}
+
+Path journalOf(const Folder& folder, const std::string& name) {
+    return folder.path() / toPath(upper(name) + ".JNL");
+}
+
 std::array<StagedFile, 3> filesOf(const Folder& folder, const std::string& name, Access access) {
-    const OpenMode mode = access == Access::readOnly ? OpenMode::read : OpenMode::write;
-    return {StagedFile(folder, name + ".DBF", mode), StagedFile(folder, name + ".CDX", mode),
+    const OpenMode mode = isReadOnly(access) ? OpenMode::read : OpenMode::write;
+    // An exclusive lock needs the file open for writing, even if nothing is written.
+    const OpenMode dataMode = access == Access::readOnly ? OpenMode::read : OpenMode::write;
+    return {StagedFile(folder, name + ".DBF", dataMode), StagedFile(folder, name + ".CDX", mode),
             StagedFile(folder, name + ".FPT", mode)};
 }
 
@@ -32,13 +42,31 @@ TableFiles::TableFiles(const Folder& folder, const std::string& name, Access acc
     : folder_(folder),
       access_(access),
       files_(filesOf(folder, name, access)),
-      journal_(folder, folder.path() / toPath(upper(name) + ".JNL"), files_) {
+      journal_(folder, journalOf(folder, name), files_) {
     if (!creating && folder.system().kindOf(data().path()) == EntryKind::none) {
         throw fileMissing(data().path());
     }
     lockFile_ = &data().disk();
     use_ = RangeLock(*lockFile_, useRange, isExclusive() ? LockMode::exclusive : LockMode::shared);
-    if (!use_) throw fileInUse(data().path());
+    // The second test is for a table that was erased between the opening and the lock.
+    if (!use_ || folder.system().kindOf(data().path()) == EntryKind::none) {
+        throw fileInUse(data().path());
+    }
+}
+
+bool TableFiles::exist(const Folder& folder, const std::string& name) {
+    if (!folder.hasFile(name + ".DBF")) return false;
+    if (folder.system().kindOf(journalOf(folder, name)) == EntryKind::none) {
+        return StagedFile(folder, name + ".DBF", OpenMode::read).size() != 0;
+    }
+    try {
+        TableFiles files(folder, name, Access::readOnly);
+        const RangeLock gate = files.beginReading();
+        return files.data().size() != 0;
+    } catch (const Error& error) {
+        if (error.kind() != Error::Kind::inUse) throw;
+        return true;
+    }
 }
 
 bool TableFiles::isExclusive() const {
@@ -46,7 +74,7 @@ bool TableFiles::isExclusive() const {
 }
 
 bool TableFiles::isReadOnly() const {
-    return access_ == Access::readOnly || access_ == Access::exclusiveReadOnly;
+    return xud::isReadOnly(access_);
 }
 
 RangeLock TableFiles::tryLockAllRows() {
@@ -102,8 +130,16 @@ void TableFiles::discard() {
     memo().close();
 }
 
+void TableFiles::eraseIfEmpty() {
+    const RangeLock gate = beginWriting();
+    if (data().size() == 0) erase();
+}
+
 void TableFiles::erase() {
     const RangeLock gate = beginWriting();
+    // From here on there is no table, whichever of its files are left.
+    data().resize(0);
+    data().trim();
     for (StagedFile* file : {&index(), &memo(), &data()}) folder_.system().remove(file->path());
 }
 

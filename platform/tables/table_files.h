@@ -48,6 +48,9 @@ public:
     TableFiles(const TableFiles&) = delete;
     TableFiles& operator=(const TableFiles&) = delete;
 
+    /// A data file of no bytes, which a creation that was cut off leaves, is no table.
+    static bool exist(const Folder& folder, const std::string& name);
+
     StagedFile& data() { return files_[0]; }
     StagedFile& index() { return files_[1]; }
     StagedFile& memo() { return files_[2]; }
@@ -69,8 +72,9 @@ public:
     void commit();
     void discard();
 
-    /// Removes the files. Needs exclusive use.
+    /// Both remove the files, and need exclusive use.
     void erase();
+    void eraseIfEmpty();
 
 private:
     RangeLock passGate(LockMode mode);

@@ -46,6 +46,7 @@ std::shared_ptr<const Structure> structureOf(std::string_view header, const Path
         if (descriptor.front() == descriptorsEnd || name.empty() || width == 0) break;
         columns.emplace_back(Field(name, descriptor[11], width, byteAt(descriptor, 17)),
                              hasFieldFlags(version) && (descriptor[18] & nullableFlag) != 0);
+        if (columns.back().isMemo() && width != 4 && width != 10) break;
         filled += width;
     }
     if (columns.empty() || filled != rowLength) {

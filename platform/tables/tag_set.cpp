@@ -19,11 +19,12 @@ constexpr std::uint8_t tagOptions = 0x60;
 constexpr std::uint8_t directoryOptions = 0xE0;
 
 // Other programs count their changes in these four bytes of the file header. We leave a seal there,
-// which is broken by their next write, and does not fit a table with another number of rows.
+// which is broken by their next write, and fits neither a table with another number of rows nor an
+// index of another length.
 constexpr std::size_t sealOffset = 8;
 
-std::string sealFor(std::uint32_t rowCount) {
-    return littleEndian(4, 0x56445558 ^ rowCount);
+std::string sealFor(std::uint32_t rowCount, std::uint64_t fileSize) {
+    return littleEndian(4, 0x56445558 ^ rowCount ^ (fileSize * 0x9E3779B97F4A7C15 >> 32));
 }
 
 std::string headerFor(const std::string& key, std::size_t keyLength, std::uint8_t options) {
@@ -52,7 +53,7 @@ TagSet::TagSet(StagedFile& file, RowStore& rows, const std::vector<Tag>& declare
 }
 
 void TagSet::readDirectory() {
-    inStep_ = file_.read(sealOffset, 4) == sealFor(rows_.header().rowCount);
+    inStep_ = file_.read(sealOffset, 4) == sealFor(rows_.header().rowCount, file_.size());
 
     std::vector<IndexEntry> directory;
     IndexTree(file_, 0, directoryFormat).walk({}, [&](const IndexEntry& entry) {
@@ -218,7 +219,7 @@ void TagSet::finish() {
     }
     if (!inStep_) rebuild();
     rows_.header().hasIndex = true;
-    const std::string seal = sealFor(rows_.header().rowCount);
+    const std::string seal = sealFor(rows_.header().rowCount, file_.size());
     if (file_.read(sealOffset, seal.size()) != seal) file_.write(sealOffset, seal);
 }
 

@@ -35,4 +35,13 @@ private:
     Origin origin_;
 };
 
+/// For a step whose failure changes nothing, such as tidying up after another failure.
+template <class Step>
+void ifPossible(Step step) {
+    try {
+        step();
+    } catch (const Error&) {
+    }
+}
+
 }  // namespace xud
