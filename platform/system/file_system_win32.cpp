@@ -130,6 +130,12 @@ public:
         }
     }
 
+    // The standard library reports every failure to remove a folder as a denied access.
+    void remove(const Path& path) override {
+        if (kindOf(path) != EntryKind::folder) return FileSystem::remove(path);
+        if (!RemoveDirectoryW(path.c_str())) throw lastError("borrar", path);
+    }
+
     // Flushing a file flushes its name too, and renames are written through.
     void syncFolder(const Path&) override {}
 };

@@ -92,6 +92,7 @@ bool decodeLeaf(const NodeFormat& format, std::string_view page, std::size_t cou
         packing.sharedBits > 8 || packing.trailBits > 8 || front > indexPageSize) {
         return false;
     }
+    entries.reserve(count);
     std::string key;
     std::size_t back = indexPageSize;
     for (std::size_t at = leafStart; at < front; at += packing.bytes) {

@@ -12,10 +12,10 @@ constexpr std::size_t firstFreePageOffset = 4;
 constexpr std::size_t fileHeaderLength = 1024;
 constexpr int deepest = 64;  // anything deeper is a cycle
 
+/// The entry of an interior node beneath which another belongs. Whatever lies beyond the last one
+/// belongs to the last child.
 std::vector<IndexEntry>::iterator placeOf(const IndexEntry& entry, IndexNode& node) {
-    const auto place = std::lower_bound(node.entries.begin(), node.entries.end(), entry);
-    // Whatever lies beyond the last entry belongs to the last child.
-    return !node.isLeaf && place == node.entries.end() ? place - 1 : place;
+    return std::lower_bound(node.entries.begin(), node.entries.end() - 1, entry);
 }
 
 }  // namespace
@@ -117,10 +117,10 @@ IndexTree::Entries IndexTree::changeBelow(std::uint32_t page, const IndexEntry& 
                                           const LeafChange& inLeaf, int depth) {
     require(depth < deepest);
     IndexNode node = load(page);
-    const auto place = placeOf(entry, node);
     if (node.isLeaf) {
-        inLeaf(node.entries, place);
+        inLeaf(node);
     } else {
+        const auto place = placeOf(entry, node);
         const Entries below = changeBelow(place->child, entry, inLeaf, depth + 1);
         if (below.size() == 1 && below.front() == *place) {
             return {{node.entries.back().key, node.entries.back().position, page}};
@@ -136,16 +136,23 @@ void IndexTree::change(const IndexEntry& entry, const LeafChange& inLeaf) {
     crown(changeBelow(root(), entry, inLeaf, 0));
 }
 
-void IndexTree::insert(const IndexEntry& entry) {
-    change(entry, [&](Entries& entries, Entries::iterator place) { entries.insert(place, entry); });
+void IndexTree::insert(std::span<const IndexEntry> entries) {
+    while (!entries.empty()) {
+        change(entries.front(), [&](IndexNode& leaf) {
+            Entries& old = leaf.entries;
+            const auto end = leaf.right == noPage || old.empty()
+                                 ? entries.end()
+                                 : std::lower_bound(entries.begin() + 1, entries.end(), old.back());
+            const auto added = old.insert(old.end(), entries.begin(), end);
+            std::inplace_merge(old.begin(), added, old.end());
+            entries = {end, entries.end()};
+        });
+    }
 }
 
 bool IndexTree::erase(const IndexEntry& entry) {
     bool found = false;
-    change(entry, [&](Entries& entries, Entries::iterator place) {
-        found = place != entries.end() && *place == entry;
-        if (found) entries.erase(place);
-    });
+    change(entry, [&](IndexNode& leaf) { found = std::erase(leaf.entries, entry) != 0; });
     return found;
 }
 

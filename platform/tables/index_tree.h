@@ -20,7 +20,9 @@ public:
 
     /// Writes a new tree of sorted entries on fresh pages.
     void build(const std::vector<IndexEntry>& entries);
-    void insert(const IndexEntry& entry);
+    /// Takes sorted entries, and writes each leaf once for all that belong in it.
+    void insert(std::span<const IndexEntry> entries);
+    void insert(const IndexEntry& entry) { insert({&entry, 1}); }
     /// Returns whether the entry was there.
     bool erase(const IndexEntry& entry);
 
@@ -30,7 +32,7 @@ public:
 
 private:
     using Entries = std::vector<IndexEntry>;
-    using LeafChange = std::function<void(Entries&, Entries::iterator)>;
+    using LeafChange = std::function<void(IndexNode&)>;
 
     void change(const IndexEntry& entry, const LeafChange& inLeaf);
     Entries changeBelow(std::uint32_t page, const IndexEntry& entry, const LeafChange& inLeaf,

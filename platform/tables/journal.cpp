@@ -1,5 +1,7 @@
 #include "platform/tables/journal.h"
 
+#include <bit>
+#include <cstring>
 #include <utility>
 
 #include "platform/tables/bytes.h"
@@ -14,14 +16,18 @@ constexpr std::string_view magic = "XUDJNL01";
 constexpr std::string_view voided = "--------";
 constexpr std::size_t pieceHeadLength = 13;
 constexpr std::size_t checksumLength = 8;
+constexpr std::size_t writeLength = std::size_t{256} * 1024;
 
 std::uint64_t mixed(std::uint64_t checksum, std::string_view piece) {
+    static_assert(std::endian::native == std::endian::little);
     const auto add = [&](std::uint64_t word) {
         checksum = (checksum ^ word) * 0x9E3779B97F4A7C15;
         checksum ^= checksum >> 32;
     };
     for (; piece.size() >= 8; piece.remove_prefix(8)) {
-        add(littleEndianAt<std::uint64_t>(piece, 0, 8));
+        std::uint64_t word = 0;
+        std::memcpy(&word, piece.data(), 8);
+        add(word);
     }
     add(littleEndianAt<std::uint64_t>(piece, 0, piece.size()) + 1);
     return checksum;
@@ -61,27 +67,32 @@ bool Journal::exists() const {
     return system_->kindOf(path_) != EntryKind::none;
 }
 
+/// The file is new: an earlier journal is always recovered, and so removed, before a change begins.
 void Journal::record(File& journal) {
-    journal.write(0, magic);
-    std::uint64_t end = magic.size();
+    std::string unwritten(magic);
+    std::uint64_t end = 0;
+    const auto writeOut = [&] {
+        journal.write(end, unwritten);
+        end += unwritten.size();
+        unwritten.clear();
+    };
     std::uint64_t checksum = 0;
-    std::string piece;
     for (std::size_t i = 0; i < files_.size(); ++i) {
         if (!files_[i].hasChanges()) continue;
         const auto add = [&](std::uint64_t offset, std::string_view bytes) {
-            piece.assign(littleEndian(1, i) + littleEndian(8, offset) +
-                         littleEndian(4, bytes.size()));
-            piece += bytes;
-            journal.write(end, piece);
-            end += piece.size();
-            checksum = mixed(checksum, piece);
+            const std::size_t start = unwritten.size();
+            unwritten +=
+                littleEndian(1, i) + littleEndian(8, offset) + littleEndian(4, bytes.size());
+            unwritten += bytes;
+            checksum = mixed(checksum, std::string_view(unwritten).substr(start));
+            if (unwritten.size() >= writeLength) writeOut();
         };
         files_[i].disk();  // so that the name of a new file is flushed with that of the journal
         files_[i].visitOverwritten(add);
         add(files_[i].sizeOnDisk(), {});
     }
-    journal.write(end, littleEndian(checksumLength, checksum));
-    journal.resize(end + checksumLength);
+    unwritten += littleEndian(checksumLength, checksum);
+    writeOut();
     journal.sync();
     system_->syncFolder(path_.parent_path());
 }

@@ -8,7 +8,7 @@ namespace xud {
 
 /// Makes the staged changes of several files one step, all or nothing:
 ///
-///  1. the size of each file and every byte about to be overwritten go to the journal, flushed;
+///  1. the size of each file and every byte about to change go to the journal, flushed;
 ///  2. the changes go to the files, flushed;
 ///  3. the journal is voided, flushed. This is the moment at which the change has happened;
 ///  4. files that became shorter are cut, and the journal is removed. Neither matters if it fails.

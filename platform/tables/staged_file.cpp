@@ -7,6 +7,11 @@ namespace xud {
 namespace {
 
 constexpr std::size_t blockSize = std::size_t{32} * 1024;
+/// On a share each call is a trip over the network, so small reads go through a few kept pages.
+constexpr std::size_t pageSize = blockSize / 2;
+constexpr std::size_t mostPages = 128;
+/// Old and new bytes are compared in steps of this many.
+constexpr std::size_t grainSize = 128;
 
 }  // namespace
 
@@ -52,6 +57,14 @@ void StagedFile::readDisk(std::uint64_t offset, std::span<char> into) {
     std::ranges::fill(into.subspan(there), '\0');
 }
 
+const std::string& StagedFile::pageAt(std::uint64_t offset) {
+    if (const auto found = pages_.find(offset); found != pages_.end()) return found->second;
+    if (pages_.size() == mostPages) pages_.clear();
+    std::string page(pageSize, '\0');
+    readDisk(offset, page);
+    return pages_[offset] = std::move(page);
+}
+
 void StagedFile::read(std::uint64_t offset, std::span<char> into) {
     if (offset + into.size() > size()) throw fileDamaged(path(), "está incompleto");
     while (!into.empty()) {
@@ -59,6 +72,8 @@ void StagedFile::read(std::uint64_t offset, std::span<char> into) {
         std::size_t count = into.size();
         if (next != blocks_.end() && next->first <= offset) {
             count = next->second.bytes.copy(into.data(), count, offset - next->first);
+        } else if (count < pageSize) {
+            count = pageAt(offset - offset % pageSize).copy(into.data(), count, offset % pageSize);
         } else {
             if (next != blocks_.end()) count = std::min<std::uint64_t>(count, next->first - offset);
             readDisk(offset, into.first(count));
@@ -102,6 +117,7 @@ void StagedFile::resize(std::uint64_t size) {
 
 void StagedFile::discard() {
     blocks_.clear();
+    pages_.clear();
     known_ = false;
     size_ = sizeOnDisk_ = 0;
 }
@@ -121,7 +137,15 @@ void StagedFile::visitOverwritten(
         if (first >= end) continue;
         old.resize(end - first);
         readDisk(first, old);
-        visit(first, old);
+        const std::string_view fresh = std::string_view(block.bytes).substr(block.firstChanged);
+        const auto differs = [&](std::size_t at) {
+            return !fresh.substr(at).starts_with(std::string_view(old).substr(at, grainSize));
+        };
+        for (std::size_t at = 0; at < old.size(); at += grainSize) {
+            const std::size_t run = at;
+            while (at < old.size() && differs(at)) at += grainSize;
+            if (at != run) visit(first + run, std::string_view(old).substr(run, at - run));
+        }
     }
 }
 

@@ -33,9 +33,9 @@ public:
     /// The file itself, made if it is missing.
     File& disk();
     std::uint64_t sizeOnDisk();
-    /// Hands over each run of bytes on the disk that `apply` would overwrite.
+    /// Hands over each run of bytes on the disk that `apply` would change.
     void visitOverwritten(const std::function<void(std::uint64_t, std::string_view)>& visit);
-    /// Writes the changes and flushes them, but never shortens the file.
+    /// Writes the changes and flushes them, but never shortens the file. `discard` must follow.
     void apply();
     /// Cuts off what lies on the disk beyond the staged size.
     void trim();
@@ -49,6 +49,7 @@ private:
 
     void look();
     void readDisk(std::uint64_t offset, std::span<char> into);
+    const std::string& pageAt(std::uint64_t offset);
 
     Folder folder_;
     std::string name_;
@@ -58,7 +59,8 @@ private:
     bool known_ = false;
     std::uint64_t sizeOnDisk_ = 0;
     std::uint64_t size_ = 0;
-    std::map<std::uint64_t, Block> blocks_;  // by offset
+    std::map<std::uint64_t, Block> blocks_;       // changed, by offset
+    std::map<std::uint64_t, std::string> pages_;  // as read from the disk, by offset
 };
 
 }  // namespace xud

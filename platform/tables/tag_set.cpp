@@ -116,11 +116,12 @@ IndexTree TagSet::treeOf(const Member& member) {
 
 std::vector<IndexEntry> TagSet::entriesFromRows(const Member& member) {
     std::vector<IndexEntry> entries;
+    entries.reserve(rows_.header().rowCount);
     rows_.scan(RowStore::Deleted::shown, [&](const Row& row) {
         entries.push_back({member.form.keyOf(row), row.position()});
         return true;
     });
-    std::sort(entries.begin(), entries.end());
+    std::stable_sort(entries.begin(), entries.end());  // quicker on rows that come in sorted runs
     if (member.tag.unique) {
         entries.erase(std::ranges::unique(entries, {}, &IndexEntry::key).begin(), entries.end());
     }
@@ -129,6 +130,7 @@ std::vector<IndexEntry> TagSet::entriesFromRows(const Member& member) {
 
 void TagSet::walkFrom(const Member& member, const std::string& key,
                       const IndexTree::Visitor& visit) {
+    catchUp();
     if (inStep_) return treeOf(member).walk(key, visit);
     for (const IndexEntry& entry : entriesFromRows(member)) {
         if (entry.key >= key && !visit(entry)) return;
@@ -160,36 +162,65 @@ void TagSet::walk(std::string_view tag, const Value& key, const RowStore::Visito
 void TagSet::walkBackwards(std::string_view tag, const RowStore::Visitor& visit) {
     const Member& member = named(tag);
     const auto visitEntry = [&](const IndexEntry& entry) { return visitRow(member, entry, visit); };
+    catchUp();
     if (inStep_) return treeOf(member).walkBackwards(visitEntry);
     const std::vector<IndexEntry> entries = entriesFromRows(member);
     for (auto entry = entries.rbegin(); entry != entries.rend() && visitEntry(*entry);) ++entry;
 }
 
 void TagSet::rowAppended(const Row& row) {
+    written_ = true;
     if (!inStep_) return;
-    for (const Member& member : members_) {
-        const IndexEntry entry{member.form.keyOf(row), row.position()};
-        bool repeated = false;
-        if (member.tag.unique) {
-            treeOf(member).walk(entry.key, [&](const IndexEntry& next) {
-                repeated = next.key == entry.key;
-                return false;
-            });
+    for (Member& member : members_) {
+        IndexEntry entry{member.form.keyOf(row), row.position()};
+        if (!member.tag.unique) {
+            member.waiting.push_back(std::move(entry));
+            continue;
         }
+        bool repeated = false;
+        treeOf(member).walk(entry.key, [&](const IndexEntry& next) {
+            repeated = next.key == entry.key;
+            return false;
+        });
         if (!repeated) treeOf(member).insert(entry);
     }
 }
 
 void TagSet::rowReplaced(const Row& old, const Row& row) {
-    for (const Member& member : members_) {
+    written_ = true;
+    for (Member& member : members_) {
         if (!inStep_) return;
         const IndexEntry before{member.form.keyOf(old), old.position()};
-        const IndexEntry after{member.form.keyOf(row), row.position()};
+        IndexEntry after{member.form.keyOf(row), row.position()};
         if (before == after) continue;
         // In a unique tag another row may inherit the old key, and only the rows know which.
-        inStep_ = !member.tag.unique && treeOf(member).erase(before);
-        if (inStep_) treeOf(member).insert(after);
+        if (member.tag.unique) return invalidate();
+        if (!treeOf(member).erase(before)) {
+            insertWaiting(member);
+            inStep_ = treeOf(member).erase(before);
+        }
+        member.waiting.push_back(std::move(after));
     }
+}
+
+void TagSet::invalidate() {
+    written_ = true;
+    inStep_ = false;
+}
+
+void TagSet::insertWaiting(Member& member) {
+    inStep_ = false;  // until all of them are in
+    std::sort(member.waiting.begin(), member.waiting.end());
+    treeOf(member).insert(member.waiting);
+    member.waiting.clear();
+    inStep_ = true;
+}
+
+/// Stages all that the writes so far mean for the file. A mere reader leaves it as it is.
+void TagSet::catchUp() {
+    if (!written_) return;
+    if (!inStep_) rebuild();
+    for (Member& member : members_) insertWaiting(member);
 }
 
 void TagSet::rebuild() {
@@ -202,11 +233,12 @@ void TagSet::rebuild() {
         member.header = static_cast<std::uint32_t>(file_.size());
         file_.write(member.header, headerFor(member.tag.key, member.form.length(),
                                              tagOptions | (member.tag.unique ? uniqueOption : 0)));
+        member.waiting.clear();
         treeOf(member).build(entriesFromRows(member));
 
         std::string name = toCodePage(upper(member.tag.name));
         name.resize(nameLength, ' ');
-        directoryTree.insert({name, member.header});
+        directoryTree.insert(IndexEntry{name, member.header});
     }
     inStep_ = true;
 }
@@ -217,7 +249,8 @@ void TagSet::finish() {
         rows_.header().hasIndex = false;
         return;
     }
-    if (!inStep_) rebuild();
+    written_ = true;
+    catchUp();
     rows_.header().hasIndex = true;
     const std::string seal = sealFor(rows_.header().rowCount, file_.size());
     if (file_.read(sealOffset, seal.size()) != seal) file_.write(sealOffset, seal);

@@ -32,7 +32,7 @@ public:
     void rowAppended(const Row& row);
     void rowReplaced(const Row& old, const Row& row);
     /// After the rows have moved, or to have the file made anew.
-    void invalidate() { inStep_ = false; }
+    void invalidate();
     /// Brings the file in step, before a commit.
     void finish();
 
@@ -41,6 +41,7 @@ private:
         Tag tag;
         KeyForm form;
         std::uint32_t header = 0;
+        std::vector<IndexEntry> waiting;  ///< Go into the tree together, when it is next needed.
     };
 
     void readDirectory();
@@ -50,12 +51,15 @@ private:
     std::vector<IndexEntry> entriesFromRows(const Member& member);
     void walkFrom(const Member& member, const std::string& key, const IndexTree::Visitor& visit);
     bool visitRow(const Member& member, const IndexEntry& entry, const RowStore::Visitor& visit);
+    void insertWaiting(Member& member);
+    void catchUp();
     void rebuild();
 
     StagedFile& file_;
     RowStore& rows_;
     std::vector<Member> members_;
     bool inStep_ = false;
+    bool written_ = false;
 };
 
 }  // namespace xud

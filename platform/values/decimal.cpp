@@ -75,6 +75,7 @@ std::optional<Decimal> Decimal::parse(std::string_view text) {
 }
 
 Decimal Decimal::rounded(int decimals) const {
+    if (decimals == scale_) return *this;
     if (decimals < scale_) return roundTo(decimals, *this);
     return ofUnits(narrow(unitsAt(decimals, *this)), decimals);
 }
