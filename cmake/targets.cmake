@@ -46,12 +46,27 @@ function(folder_program folder name)
     endif()
 endfunction()
 
-# folder_tests(<folder> <libraries>...): the tests of tests/<folder>, as one program.
+# folder_tests(<folder> <libraries>...): the tests of tests/<folder>, as one program. A main.cpp
+# among them is a second program, which they find through testChild().
 function(folder_tests folder)
     describe_folder(tests/${folder})
-    if(sources)
-        add_executable(${target} ${sources})
-        target_link_libraries(${target} PRIVATE ${ARGN})
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${target} ${sources})
+    target_link_libraries(${target} PRIVATE ${ARGN})
+
+    if(EXISTS ${PROJECT_SOURCE_DIR}/tests/${folder}/main.cpp)
+        add_executable(${target}_child ${PROJECT_SOURCE_DIR}/tests/${folder}/main.cpp)
+        target_link_libraries(${target}_child PRIVATE ${ARGN})
+        add_dependencies(${target} ${target}_child)
+    endif()
+
+    if(CMAKE_CROSSCOMPILING)
+        # One test for the whole program: listing its cases would start Wine before its fixture.
+        add_test(NAME ${target} COMMAND ${target})
+        set_tests_properties(${target} PROPERTIES FIXTURES_REQUIRED wine)
+    else()
         gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
     endif()
 endfunction()
