@@ -1,8 +1,9 @@
 // The table engine on a large firm's year: twelve months of 5,000 rows of 1,460 bytes.
 
-#include <malloc.h>
-
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "bench/floor.h"
 #include "platform/tables/table.h"
@@ -94,6 +95,7 @@ void indexedAppend(benchmark::State& state) {
 }
 BENCHMARK(indexedAppend)->Apply(turns<201>);
 
+#ifdef __GLIBC__
 /// The most bytes that a scan has allocated at any one of its rows.
 double heapOfScan(const Table& table) {
     const auto inUse = [] {
@@ -114,6 +116,7 @@ void memoryOfScan(benchmark::State& state) {
     state.counters["floor_bytes"] = heapOfScan(Table(small, year));
 }
 BENCHMARK(memoryOfScan)->Iterations(1)->Unit(benchmark::kMillisecond);
+#endif
 
 /// What computing the last month again asks of the engine. The floor reads both tables once, and
 /// writes and flushes the rows that change in each.

@@ -1,5 +1,5 @@
-// The program that the tests of Process start. With the argument "wait" it never ends; otherwise it
-// writes its arguments to a file of its working folder, and ends with their number.
+// The program that the tests of Process start. With the argument "wait" it takes its time;
+// otherwise it writes its arguments to a file of its working folder, and ends with their number.
 
 #include <thread>
 
@@ -7,8 +7,8 @@
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    while (arguments == std::vector<std::string>{"wait"}) {
-        std::this_thread::sleep_for(std::chrono::seconds(1));
+    if (arguments == std::vector<std::string>{"wait"}) {
+        std::this_thread::sleep_for(std::chrono::minutes(5));
     }
     std::string lines;
     for (const std::string& argument : arguments) lines += argument + '\n';

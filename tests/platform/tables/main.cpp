@@ -41,14 +41,17 @@ std::int64_t addVisit(Table& table, int writer) {
     return visits;
 }
 
-[[noreturn]] void run(int writer) {
+void run(int writer) {
     const Folder folder = Folder::current();
     const auto receipt = [&](const std::string& name) {
         return folder.system().open(folder.pathOf(name + std::to_string(writer)), OpenMode::write);
     };
     const auto entries = receipt("ENTRIES");
     const auto visits = receipt("VISITS");
-    for (Table table(folder, layout);; std::this_thread::sleep_for(std::chrono::milliseconds(2))) {
+    // The limit is for a test that is itself killed before it can kill its writers.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+    for (Table table(folder, layout); std::chrono::steady_clock::now() < limit;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
         entries->resize(addEntry(table, writer));
         visits->resize(addVisit(table, writer));
     }
