@@ -1,5 +1,7 @@
 #include "platform/tables/table.h"
 
+#include <future>
+
 #include "platform/tables/table_hold.h"
 #include "tests/platform/tables/people.h"
 #include "tests/support/error_matchers.h"
@@ -33,6 +35,23 @@ TEST(Table, WritesShowToOthersOnlyOnceCommitted) {
     EXPECT_EQ(reader.seek("numero", 9).value()[NOTA], "Nota de PEÑA");
     EXPECT_EQ(reader.lastBy("numero").value()[NUMERO], 9);
     EXPECT_FALSE(reader.seek("numero", 1));
+}
+
+TEST(Table, ACommitWaitsForAReadThatIsUnderWay) {
+    const TempFolder folder;
+    Table::create(folder, people, crowd(1, 1));
+    Table writer(folder, people);
+    const Table reader(folder, people, Access::readOnly);
+
+    std::future<void> committing;
+    reader.scan([&](const Row&) {
+        committing = std::async(std::launch::async, [&] {
+            commit(writer, [](Table& locked) { locked.updateAll(raise); });
+        });
+        EXPECT_EQ(committing.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+    });
+    committing.get();
+    EXPECT_EQ(reader.first().value()[BASICO], 1);
 }
 
 TEST(Table, GivesBackTheRowsThatItWasGiven) {
