@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/values/text.h"
+
 namespace xud {
 
 std::vector<std::string> fiscalYearTypeTexts() {
@@ -38,6 +40,15 @@ const std::vector<std::string>& monthNames() {
 
 std::string MES_LITERAL(int month) {
     return month >= 1 && month <= 12 ? monthNames()[month - 1] : "";
+}
+
+std::string nom_mesy(Date date) {
+    return MES_LITERAL(date.month());
+}
+
+std::string FECHA_LIT(const std::string& ciudad_, Date date) {
+    return trimmed(ciudad_) + ", " + rightAligned(std::to_string(date.day()), 2) + " de " +
+           nom_mesy(date) + ' ' + zeroPadded(date.year(), 4);
 }
 
 }  // namespace xud

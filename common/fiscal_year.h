@@ -47,5 +47,8 @@ struct FiscalYear {
 const std::vector<std::string>& monthNames();
 /// Nothing for a number that is no month.
 std::string MES_LITERAL(int month);
+std::string nom_mesy(Date date);
+/// A place-and-date line: "La Paz,  5 de Marzo 2024".
+std::string FECHA_LIT(const std::string& ciudad_, Date date);
 
 }  // namespace xud
