@@ -6,10 +6,14 @@ namespace xud {
 
 using namespace record;
 
-void fillIdentityDocument(Row& employee) {
+std::int64_t identityNumberOf(const Row& employee) {
     constexpr std::int64_t widestCi = 999'999'999'999;
     const std::int64_t number = leadingNumber(employee[CNTDOCIDEN]);
-    if (number != 0 && number <= widestCi) employee.set(CI, number);
+    return number != 0 && number <= widestCi ? number : employee[CI];
+}
+
+void fillIdentityDocument(Row& employee) {
+    employee.set(CI, identityNumberOf(employee));
 
     const std::string type = trimmed(employee[TDOCIDEN]);
     if (!type.empty()) employee.set(TIPO_DOC, type);

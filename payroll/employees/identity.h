@@ -7,8 +7,11 @@
 
 namespace xud {
 
-/// `CI` from the leading digits of `CNTDOCIDEN`; `TIPO_DOC` and `NO_TIPODOC` from `TDOCIDEN`. Where
-/// the newer field gives nothing, the older one stands.
+/// The leading digits of `CNTDOCIDEN`; `CI` where there are none, or more than `CI` can hold.
+std::int64_t identityNumberOf(const Row& employee);
+
+/// `CI` as above; `TIPO_DOC` and `NO_TIPODOC` from `TDOCIDEN`. Where the newer field gives nothing,
+/// the older one stands.
 void fillIdentityDocument(Row& employee);
 
 /// Moves the first of the given names from `NOMBRES` into `PRIMER_NOM`.
