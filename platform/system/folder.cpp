@@ -85,6 +85,14 @@ std::vector<std::string> Folder::files(std::string_view mask) const {
     return names;
 }
 
+std::vector<Folder> Folder::folders() const {
+    std::vector<Folder> found;
+    for (const Path& entry : system_->list(path_)) {
+        if (system_->kindOf(entry) == EntryKind::folder) found.emplace_back(entry, *system_);
+    }
+    return found;
+}
+
 std::string Folder::read(std::string_view name) const {
     const auto file = system_->open(pathOf(name), OpenMode::read);
     std::string content(file->size(), '\0');

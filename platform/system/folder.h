@@ -40,6 +40,8 @@ public:
     bool hasFile(std::string_view name) const;
     /// The names, sorted, of the files directly in the folder that match a mask such as "PL_*.DBF".
     std::vector<std::string> files(std::string_view mask = "*") const;
+    /// The folders directly in the folder.
+    std::vector<Folder> folders() const;
 
     std::string read(std::string_view name) const;
     /// Writing and copying replace an earlier file only once the new one is whole and on the disk.

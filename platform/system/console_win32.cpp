@@ -1,0 +1,52 @@
+#include <windows.h>
+
+#include <array>
+#include <iostream>
+
+#include "platform/system/console.h"
+
+namespace xud {
+namespace {
+
+std::string narrow(std::wstring_view text) {
+    std::string bytes(3 * text.size(), '\0');
+    bytes.resize(WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                     bytes.data(), static_cast<int>(bytes.size()), nullptr,
+                                     nullptr));
+    return bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> environmentValue(const std::string& name) {
+    const wchar_t* value = _wgetenv(std::wstring(name.begin(), name.end()).c_str());
+    if (value == nullptr) return std::nullopt;
+    return narrow(value);
+}
+
+bool hasTerminal() {
+    DWORD mode = 0;
+    return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
+}
+
+std::optional<std::string> askUnseen(const std::string& prompt) {
+    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    DWORD usual = 0;
+    if (!GetConsoleMode(input, &usual) || !SetConsoleMode(input, usual & ~ENABLE_ECHO_INPUT)) {
+        return std::nullopt;
+    }
+    // Flushing drops what was typed ahead, which has been seen.
+    FlushConsoleInputBuffer(input);
+
+    std::cerr << prompt;
+    std::array<wchar_t, 1024> typed{};
+    DWORD count = 0;
+    const bool read = ReadConsoleW(input, typed.data(), typed.size(), &count, nullptr);
+    SetConsoleMode(input, usual);
+    std::cerr << '\n';
+    if (!read || count == 0) return std::nullopt;
+    const std::wstring_view line(typed.data(), count);
+    return narrow(line.substr(0, line.find_first_of(L"\r\n")));
+}
+
+}  // namespace xud
