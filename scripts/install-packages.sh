@@ -13,7 +13,7 @@ for package in $(sed "$end" packages.txt | grep -Ev '^(#|\[|$)'); do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
+echo "Instalando: ${missing[*]}"
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 "${as_root[@]}" apt-get update

@@ -1,0 +1,128 @@
+#include "installer/installation.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "common/company_record.h"
+#include "common/passwords.h"
+#include "payroll/core/tables.h"
+#include "platform/system/process.h"
+#include "tests/support/company/test_company.h"
+#include "tests/support/faulty_file_system.h"
+
+namespace xud {
+namespace {
+
+constexpr auto payroll = InstallTree::payrollProgram;
+
+std::string passwordOf(Account account) {
+    return "clave " + std::to_string(static_cast<int>(account));
+}
+
+InstallTree treeIn(const Folder& drive, FileSystem& system = realFileSystem()) {
+    return InstallTree(Folder(drive.path(), system).sub(InstallTree::rootName));
+}
+
+/// Every file under the folder, by its path from there.
+std::map<Path, std::string> contentsOf(const Folder& folder) {
+    std::map<Path, std::string> contents;
+    for (const std::string& name : folder.files()) contents[name] = folder.read(name);
+    for (const Folder& sub : folder.folders()) {
+        for (const auto& [path, content] : contentsOf(sub)) contents[sub.name() / path] = content;
+    }
+    return contents;
+}
+
+TEST(Installation, ANewTreeHasAnEmptyRegisterAndThePasswordsGivenButNoneInTheClear) {
+    const TempFolder drive;
+    const InstallTree install = treeIn(drive);
+    completeTree(install, passwordOf);
+
+    EXPECT_TRUE(install.xls().exists());
+    EXPECT_EQ(Table(install.root(), "EMPRESAS").tags().size(), 2);
+    const Rows users = Table(install.templateFolder(), usuarios::layout()).rows();
+    ASSERT_EQ(users.size(), 2);
+    EXPECT_TRUE(passwordMatches(passwordOf(Account::admin), users[0][usuarios::clave]));
+    EXPECT_TRUE(passwordMatches(passwordOf(Account::operador), users[1][usuarios::clave]));
+    EXPECT_TRUE(isSupervisorPassword(install, passwordOf(Account::supervisor)));
+    for (const auto& [path, content] : contentsOf(drive)) {
+        EXPECT_THAT(upper(fromCodePage(content)), testing::Not(testing::HasSubstr("CLAVE 0")))
+            << path;
+    }
+}
+
+TEST(Installation, ARefusedPasswordLeavesNothingBehind) {
+    const TempFolder drive;
+    const auto refusingTheLast = [](Account account) {
+        if (account == Account::supervisor) throw Error(Error::Kind::invalid, "vacía");
+        return passwordOf(account);
+    };
+    EXPECT_THROW(completeTree(treeIn(drive), refusingTheLast), Error);
+    EXPECT_TRUE(drive.folders().empty());
+}
+
+TEST(Installation, ASecondRunChangesTheProgramsAloneEvenWhileOneRuns) {
+    const TestCompany company;
+    company.addYear(2025);
+    const InstallTree& install = company.install();
+    completeTree(install, passwordOf);
+    Table::create(install.root(), empresas::registerLayout(),
+                  company.rows(empresas::recordLayout()));
+
+    const TempFolder built;
+    const Folder programs(findProgram("sleep").value().parent_path());
+    programs.copyAs("sleep", built, payroll);
+    built.write("launcher", "first");
+    refreshPrograms(install, built, "launcher");
+    Process running({company.folder().pathOf(payroll), {"60"}});
+
+    auto expected = contentsOf(install.root());
+    expected["launcher"] = "second launcher";
+    for (const Path folder : {"FILES", "01-EMPRE/2024", "01-EMPRE/2025"}) {
+        expected[folder / payroll] = "second";
+    }
+    built.write(payroll, "second");
+    built.write("launcher", "second launcher");
+    completeTree(install, [](Account) -> std::string { throw std::logic_error("asked again"); });
+    refreshPrograms(install, built, "launcher");
+
+    EXPECT_TRUE(contentsOf(install.root()) == expected);
+    EXPECT_EQ(running.status(), std::nullopt);
+    running.kill();
+}
+
+TEST(Installation, OneThatWasCutOffIsFinishedByTheNextRun) {
+    const TempFolder built;
+    built.write(payroll, "payroll");
+    built.write("launcher", "launcher");
+    const auto run = [&](const InstallTree& install) {
+        completeTree(install, passwordOf);
+        refreshPrograms(install, built, "launcher");
+    };
+    const TempFolder model;
+    run(treeIn(model));
+    const Folder whole = treeIn(model).templateFolder();
+
+    // Hashing is slow on purpose, so not every call is struck.
+    for (int call = 1;; call += call < 16 ? 3 : 23) {
+        SCOPED_TRACE(call);
+        const TempFolder drive;
+        FaultyFileSystem system;
+        system.arm(Fault::cutOff, call);
+        try {
+            run(treeIn(drive, system));
+            break;
+        } catch (const Error&) {
+            run(treeIn(drive));
+        }
+        const InstallTree install = treeIn(drive);
+        EXPECT_TRUE(Table(install.root(), empresas::registerLayout()).rows().empty());
+        EXPECT_EQ(install.templateFolder().files(), whole.files());
+        EXPECT_EQ(Table(install.templateFolder(), usuarios::layout()).rows().size(), 2);
+        EXPECT_TRUE(hasSupervisorPassword(install));
+    }
+}
+
+}  // namespace
+}  // namespace xud
