@@ -36,6 +36,8 @@ private:
     QString textOnEntry_;
 };
 
+inline constexpr int longestTypedPath = 260;
+
 class TextBox : public ControlOf<LineEdit> {
 public:
     enum class Kind { text, password, digits };
