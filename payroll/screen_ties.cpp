@@ -1,6 +1,8 @@
 #include "payroll/screen_ties.h"
 
 #include "payroll/core/screens/new_user_screen.h"
+#include "payroll/exchange/screens/backup_screen.h"
+#include "payroll/exchange/screens/import_screen.h"
 
 namespace xud {
 
@@ -19,6 +21,9 @@ void tieScreens(PayrollWindow& window) {
     // Files for the authorities
 
     // Backup and import
+    window.tie<BackupScreen>("cn_backs", BackupScreen::Mode::exit);
+    window.tie<BackupScreen>("cn_backn", BackupScreen::Mode::utility);
+    window.tie<ImportScreen>("pl_ddos");
 }
 
 }  // namespace xud

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/system/folder.h"
+#include "platform/values/message.h"
+
+namespace xud {
+
+/// Why `source` cannot be imported into the company-year folder. `typed` is the user's spelling.
+Refusal checkImportSource(const Folder& folder, const Folder& source, const std::string& typed);
+
+/// Replaces the rows of each table that PL_DBFS lists and both folders have with those of `source`,
+/// fields by name. Nothing is ever written in `source`.
+///
+/// A table in use, a damaged source or a number too wide throws `Error` with nothing changed. After
+/// a failure of the disk each table is wholly old or wholly new, and the import can be run again.
+void importTables(const Folder& folder, const Folder& source);
+
+}  // namespace xud

@@ -1,0 +1,174 @@
+#include "payroll/exchange/import.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "payroll/core/tables.h"
+#include "payroll/employees/payroll_record.h"
+#include "payroll/exchange/tables.h"
+#include "tests/support/company/test_company.h"
+#include "tests/support/faulty_file_system.h"
+
+namespace xud {
+namespace {
+
+using namespace ::testing;
+using namespace record;
+
+std::map<std::string, std::string> contentsOf(const Folder& folder) {
+    std::map<std::string, std::string> contents;
+    for (const std::string& name : folder.files()) contents[name] = folder.read(name);
+    return contents;
+}
+
+/// An earlier installation with two employees and a branch, and a company with others.
+class Importing : public Test {
+protected:
+    Importing() {
+        company.append(pl_emple::layout(), {employee(1)});
+        company.addDivision(1, "FÁBRICA", 1);
+        Table::create(source, pl_emple::layout(), {employee(8), employee(7)});
+        writeBranch(cn_sucur::no_suc, 77);
+    }
+
+    void writeBranch(const WholeField& field, int number) const {
+        const Layout layout("CN_SUCUR", {field});
+        Table::create(source, layout, {rowOf(layout, {{field, number}})});
+    }
+    void list(const char* table) const {
+        company.append(pl_dbfs::layout(), {rowOf(pl_dbfs::layout(), {{pl_dbfs::campo, table}})});
+    }
+
+    TestCompany company;
+    const Folder folder = company.folder();
+    TempFolder source;
+};
+
+TEST_F(Importing, OlderTablesArriveByFieldNameAndTheRestStays) {
+    constexpr TextField wideSurname{"AP_PATERNO", 30};
+    constexpr WholeField narrowCode{"NUMERO", 3};
+    constexpr DecimalField narrowPay{"BASICO", 7, 1};
+    constexpr WholeField dropped{"SOBRANTE", 5};
+    const Layout older("PL_EMPLE", {narrowPay, dropped, wideSurname, CI, TIPO_DOC, narrowCode});
+    const auto old = [&](int code) {
+        return rowOf(older, {{narrowCode, code},
+                             {narrowPay, 2500.5_dec},
+                             {dropped, 98765},
+                             {wideSurname, "IBÁÑEZ DE LA TORRE Y MONTES"},
+                             {CI, 3456789},
+                             {TIPO_DOC, "CI"}});
+    };
+    {
+        Table table = Table::create(source, older, {old(30), old(20), old(10)});
+        writeAlone(table, [&] { table.markDeleted(where(narrowCode, 20)); });
+    }
+    std::string bytes = source.read("PL_EMPLE.DBF");
+    source.erase("PL_EMPLE.DBF");
+    source.write("pl_emple.dbf", bytes.replace(bytes.find("98765"), 5, "*****"));
+    Table::create(source, usuarios::layout());
+    Table::create(source, Layout("PL_AJENA", {CI}));
+    list("PL_AJENA");
+    list(" pl_emple");
+    const auto sourceBefore = contentsOf(source);
+
+    EXPECT_EQ(checkImportSource(folder, source, "x"), std::nullopt);
+    importTables(folder, source);
+
+    const auto expected = [](int code) {
+        return rowOf(pl_emple::layout(), {{NUMERO, code},
+                                          {BASICO, 2500.50_dec},
+                                          {AP_PATERNO, "IBÁÑEZ DE LA TORRE Y"},
+                                          {CI, 3456789},
+                                          {TIPO_DOC, "CI"}});
+    };
+    const Table employees(folder, "PL_EMPLE");
+    EXPECT_EQ(employees.rows(), (Rows{expected(30), expected(10)}));
+    EXPECT_EQ(employees.rowsBy(firstTag), (Rows{expected(10), expected(30)}));
+    EXPECT_EQ(employees.storedRowCount(), 2);
+    EXPECT_EQ(company.rows(pl_divi::layout()).size(), 1);
+    EXPECT_EQ(company.rows(usuarios::layout()).size(), 2);
+    EXPECT_FALSE(Table::exists(folder, "PL_AJENA"));
+    EXPECT_TRUE(contentsOf(source) == sourceBefore);
+}
+
+TEST_F(Importing, AFaultInALaterTableChangesNoneAtAll) {
+    const auto spoil = [&](const std::function<std::string(std::string)>& change) {
+        source.write("CN_SUCUR.DBF", change(source.read("CN_SUCUR.DBF")));
+    };
+    std::optional<Table> elsewhere;
+    const std::string inSource = source.toString() + "CN_SUCUR";
+    const std::pair<std::function<void()>, std::string> faults[] = {
+        {[&] { elsewhere.emplace(folder, cn_sucur::layout()); }, "CN_SUCUR.DBF está en uso"},
+        {[&] {
+             writeBranch({"NO_SUC", 5}, 12345);
+         },
+         "12345 no cabe"},
+        {[&] { spoil([](auto b) { return b.replace(b.rfind("77"), 2, "**"); }); }, inSource},
+        {[&] { spoil([](auto b) { return b.substr(0, b.size() - 3); }); }, inSource},
+        {[&] { spoil([](auto) { return ""; }); }, inSource},
+        {[&] { list("../2024/USUARIO"); }, "no es un nombre válido"},
+    };
+    for (const auto& [cause, message] : faults) {
+        SCOPED_TRACE(message);
+        cause();
+        const auto before = contentsOf(folder);
+        EXPECT_THAT([&] { importTables(folder, source); },
+                    ThrowsMessage<Error>(HasSubstr(message)));
+        EXPECT_TRUE(contentsOf(folder) == before);
+        elsewhere.reset();
+        writeBranch(cn_sucur::no_suc, 77);
+    }
+}
+
+TEST_F(Importing, TheFolderItselfIsRefusedByAnySpelling) {
+    create_directory_symlink(folder.path(), source.path() / "enlace");
+    for (const std::string& typed :
+         {folder.toString(), std::string("../2024/."), source.toString() + "enlace"}) {
+        EXPECT_THAT(checkImportSource(folder, folder.at(typed), typed).value().text,
+                    HasSubstr("MISMA GESTION"));
+    }
+    source.erase("PL_EMPLE.DBF");
+    create_hard_link(folder.pathOf("PL_EMPLE.DBF"), source.path() / "PL_EMPLE.DBF");
+    EXPECT_THROW(importTables(folder, source), Error);
+    EXPECT_EQ(company.rows(pl_emple::layout()), Rows{employee(1)});
+}
+
+TEST_F(Importing, ASourceLeftMidWriteIsReadWhole) {
+    const Rows two = {employee(8), employee(7)};
+    const Rows three = {employee(4), employee(5), employee(6)};
+    sweep(
+        Fault::cutOff, [&] { Table::create(source, pl_emple::layout(), two); },
+        [&](FileSystem& system) {
+            Table::create(Folder(source.path(), system), pl_emple::layout(), three);
+        },
+        [&](bool) {
+            importTables(folder, source);
+            EXPECT_EQ(company.rows(pl_emple::layout()), Table(source, pl_emple::layout()).rows());
+        });
+}
+
+TEST_F(Importing, AfterAFailureAnywhereEachTableIsWhollyOldOrWhollyNew) {
+    const Rows oldBranches = company.rows(cn_sucur::layout());
+    const Rows newBranches = {rowOf(cn_sucur::layout(), {{cn_sucur::no_suc, 77}})};
+    const auto prepare = [&] {
+        Table::create(folder, pl_emple::layout(), {employee(1)});
+        Table::create(folder, cn_sucur::layout(), oldBranches);
+    };
+    const auto attempt = [&](FileSystem& system) {
+        importTables(Folder(folder.path(), system), source);
+    };
+    const auto check = [&](bool failed) {
+        const Rows employees = Table(folder, pl_emple::layout()).rowsBy(firstTag);
+        const Rows branches = company.rows(cn_sucur::layout());
+        EXPECT_TRUE(employees == (Rows{employee(7), employee(8)}) ||
+                    (failed && employees == Rows{employee(1)}));
+        EXPECT_TRUE(branches == newBranches || (failed && branches == oldBranches));
+    };
+    for (const Fault fault : {Fault::once, Fault::diskFull, Fault::cutOff}) {
+        EXPECT_GT(sweep(fault, prepare, attempt, check), 3);
+    }
+}
+
+}  // namespace
+}  // namespace xud
