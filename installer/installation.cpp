@@ -5,18 +5,9 @@
 #include "common/company_record.h"
 #include "common/passwords.h"
 #include "installer/template_folder.h"
-#include "platform/tables/table_hold.h"
 
 namespace xud {
 namespace {
-
-bool hasRegister(const Folder& root) {
-    const std::string& name = empresas::registerLayout().name();
-    if (!Table::exists(root, name)) return false;
-    // Undoing a creation that was cut off leaves an empty file.
-    const auto recovered = TableHold::tryTake(root, name);
-    return !root.read(name + ".DBF").empty();
-}
 
 /// The template takes its name only when it is whole.
 void makeTemplate(const InstallTree& install, const FirstUsers& users) {
@@ -55,7 +46,8 @@ void completeTree(const InstallTree& install, const PasswordSource& passwordOf) 
     const Folder& root = install.root().make();
     install.bmp().make();
     install.xls().make();
-    if (!hasRegister(root)) Table::create(root, empresas::registerLayout());
+    const Layout& companies = empresas::registerLayout();
+    if (!Table::exists(root, companies.name())) Table::create(root, companies);
     if (users) makeTemplate(install, *users);
     if (supervisor) setSupervisorPassword(install, *supervisor);
 }
