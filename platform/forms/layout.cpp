@@ -52,8 +52,8 @@ QBoxLayout& Item::arrange(std::initializer_list<Item> items, Qt::Orientation dir
 }
 
 Row::Row(std::initializer_list<Item> items) {
-    QBoxLayout& box = arrange(items, Qt::Horizontal);
-    if (!growsTo(Qt::Horizontal)) box.addStretch();
+    // This blank has no share of the room: it gets some only while nothing in sight grows.
+    arrange(items, Qt::Horizontal).addStretch(0);
 }
 
 Column::Column(std::initializer_list<Item> items) {
