@@ -32,6 +32,12 @@ Folder Folder::current() {
     return Folder(std::filesystem::current_path());
 }
 
+Folder Folder::at(std::string_view typed) const {
+    Folder asTyped(path_ / toPath(typed), *system_);
+    if (asTyped.exists() || !isPlainName(asTyped.name())) return asTyped;
+    return at(toText(asTyped.parent().path())).sub(asTyped.name());
+}
+
 bool Folder::exists() const {
     return system_->kindOf(path_) == EntryKind::folder;
 }

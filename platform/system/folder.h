@@ -24,8 +24,9 @@ public:
 
     Folder parent() const { return Folder(path_.parent_path(), *system_); }
     Folder sub(std::string_view name) const { return Folder(pathOf(name), *system_); }
-    /// The folder of a path that the user has typed; a relative one begins here.
-    Folder at(std::string_view typed) const { return Folder(path_ / toPath(typed), *system_); }
+    /// The folder of a path that the user has typed, in any letter case; a relative one begins
+    /// here.
+    Folder at(std::string_view typed) const;
 
     bool exists() const;
     /// Whether both are one folder, by whatever spelling or link.
