@@ -50,7 +50,8 @@ private:
 
 }  // namespace
 
-Refusal checkImportSource(const Folder& folder, const Folder& source, const std::string& typed) {
+Refusal checkImportSource(const Folder& folder, const std::string& typed) {
+    const Folder source = folder.at(typed);
     if (!source.hasFile("pl_emple.DBF")) {
         return Message{
             "NO EXISTEN DATOS DE LA  VERSION  \"PLANILLA DE SUELDOS\"  "

@@ -5,8 +5,8 @@
 
 namespace xud {
 
-/// Why `source` cannot be imported into the company-year folder. `typed` is the user's spelling.
-Refusal checkImportSource(const Folder& folder, const Folder& source, const std::string& typed);
+/// Why the folder of the path that the user has typed cannot be imported into `folder`.
+Refusal checkImportSource(const Folder& folder, const std::string& typed);
 
 /// Replaces the rows of each table that PL_DBFS lists and both folders have with those of `source`,
 /// fields by name. Nothing is ever written in `source`.

@@ -55,16 +55,15 @@ void ImportScreen::browse() {
 
 void ImportScreen::importNow() {
     const std::string typed = TxtRuta.trimmedValue();
-    const Folder source = folder().at(typed);
     if (!ask(confirmation()) ||
         !passes({{typed.empty(), {"INGRESE LA RUTA DEL SISTEMA ANTERIOR ", "NO EXISTE DATO"}}}) ||
-        refused(checkImportSource(folder(), source, typed))) {
+        refused(checkImportSource(folder(), typed))) {
         TxtRuta.setFocus();
         return;
     }
     {
         const Busy busy("COPIANDO DATOS ");
-        importTables(folder(), source);
+        importTables(folder(), folder().at(typed));
     }
     tell({"COPIA CONCLUIDA ", "COPIA DE DATOS"});
     finish();

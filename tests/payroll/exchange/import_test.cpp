@@ -72,7 +72,7 @@ TEST_F(Importing, OlderTablesArriveByFieldNameAndTheRestStays) {
     list(" pl_emple");
     const auto sourceBefore = contentsOf(source);
 
-    EXPECT_EQ(checkImportSource(folder, source, "x"), std::nullopt);
+    EXPECT_EQ(checkImportSource(folder, source.toString()), std::nullopt);
     importTables(folder, source);
 
     const auto expected = [](int code) {
@@ -124,9 +124,8 @@ TEST_F(Importing, AFaultInALaterTableChangesNoneAtAll) {
 TEST_F(Importing, TheFolderItselfIsRefusedByAnySpelling) {
     create_directory_symlink(folder.path(), source.path() / "enlace");
     for (const std::string& typed :
-         {folder.toString(), std::string("../2024/."), source.toString() + "enlace"}) {
-        EXPECT_THAT(checkImportSource(folder, folder.at(typed), typed).value().text,
-                    HasSubstr("MISMA GESTION"));
+         {upper(folder.toString()), std::string("../2024/."), source.toString() + "enlace"}) {
+        EXPECT_THAT(checkImportSource(folder, typed).value().text, HasSubstr("MISMA GESTION"));
     }
     source.erase("PL_EMPLE.DBF");
     create_hard_link(folder.pathOf("PL_EMPLE.DBF"), source.path() / "PL_EMPLE.DBF");
