@@ -18,7 +18,8 @@ void waitForArchiver() {
 }  // namespace
 
 BackupScreen::BackupScreen(PayrollWindow& payroll, Mode mode)
-    : MenuScreen(payroll, mode == Mode::exit ? "cn_backs" : "cn_backn", "Copia de Seguridad"),
+    : MenuScreen(payroll, mode == Mode::exit ? "cn_backs" : "cn_backn", "Copia de Seguridad",
+                 frames::tight),
       mode_(mode) {
     setBody(ui::Column{
         ui::Row{picture_, ui::title("RESPALDO DE LA INFORMACION")},

@@ -24,7 +24,7 @@ Message confirmation() {
 
 ImportScreen::ImportScreen(PayrollWindow& payroll)
     : MenuScreen(payroll, "pl_ddos",
-                 "    Planilla de Sueldos                    IMPORTACION DE DATOS") {
+                 "    Planilla de Sueldos                    IMPORTACION DE DATOS", frames::heavy) {
     setBody(ui::Column{
         ui::Row{picture_, ui::title("IMPORTACION DE DATOS")},
         ui::Group("",
