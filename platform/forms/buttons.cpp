@@ -18,6 +18,11 @@ Button::Button(const std::string& name, const std::string& caption, const std::s
     connect(this, &QPushButton::clicked, this, [this] { changed(); });
 }
 
+void Button::skipLeaveChecks() {
+    skipsLeaveChecks_ = true;
+    setFocusPolicy(Qt::TabFocus);
+}
+
 QSize Button::sizeHint() const {
     return (QPushButton::sizeHint() + QSize(16, 0)).expandedTo({108, 32});
 }
@@ -26,7 +31,7 @@ bool Button::event(QEvent* event) {
     if (event->type() != QEvent::Shortcut) return QPushButton::event(event);
     // At once, where Qt would animate a click and let the next keys overtake it.
     auto* screen = dynamic_cast<Screen*>(window());
-    if (screen != nullptr && screen->moveFocusTo(*this)) click();
+    if (skipsLeaveChecks_ || (screen != nullptr && screen->moveFocusTo(*this))) click();
     return true;
 }
 

@@ -14,12 +14,17 @@ public:
 
     void onClick(Action action) { onChange(std::move(action)); }
     void setCaption(const std::string& caption) { setText(toQt(caption)); }
+    /// For a way out: a click or the access key presses it whatever the control in focus holds,
+    /// and leaves the focus there.
+    void skipLeaveChecks();
 
     QSize sizeHint() const override;
 
 private:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+    bool skipsLeaveChecks_ = false;
 };
 
 // The buttons that most screens have, so that they look alike everywhere.

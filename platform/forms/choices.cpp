@@ -42,11 +42,13 @@ void DropList::onChoice(std::function<bool()> action) {
 }
 
 void DropList::showPopup() {
+    if (readOnly_) return;
     view()->setMinimumWidth(view()->sizeHintForColumn(0) + 24);
     QComboBox::showPopup();
 }
 
 void DropList::keyPressEvent(QKeyEvent* event) {
+    if (readOnly_) return event->ignore();
     const QScopedValueRollback browsing(browsing_, true);
     QComboBox::keyPressEvent(event);
 }

@@ -28,6 +28,8 @@ public:
 
     /// Room for that many characters; the open list is always as wide as its entries.
     void setColumns(int columns);
+    /// The list still takes the focus, but its entry cannot be changed.
+    void setReadOnly() { readOnly_ = true; }
 
     /// For a list whose entry is acted on both when it is picked and when the list is left. The
     /// arrows only browse, and a picked entry is not acted on again by leaving. False keeps the
@@ -40,6 +42,7 @@ private:
     void wheelEvent(QWheelEvent* event) override;
 
     std::function<bool()> onChoice_;
+    bool readOnly_ = false;
     bool browsing_ = false;
     int actedOn_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/forms/look.h"
 
@@ -26,9 +27,9 @@ void Item::addTo(QBoxLayout& box) const {
     }
 }
 
-void Item::addTo(QGridLayout& grid, int row, int column, Qt::Alignment alignment) const {
-    if (widget_ != nullptr) grid.addWidget(widget_, row, column, alignment);
-    if (layout_ != nullptr) grid.addLayout(layout_, row, column, alignment);
+void Item::addTo(QGridLayout& grid, int row, int column, Qt::Alignment alignment, int span) const {
+    if (widget_ != nullptr) grid.addWidget(widget_, row, column, 1, span, alignment);
+    if (layout_ != nullptr) grid.addLayout(layout_, row, column, 1, span, alignment);
 }
 
 bool Item::growsTo(Qt::Orientation direction) const {
@@ -61,10 +62,12 @@ Column::Column(std::initializer_list<Item> items) {
     if (!growsTo(Qt::Vertical)) box.setAlignment(Qt::AlignTop);
 }
 
-Form::Form(const std::vector<Line>& lines) {
+Form::Form(const std::vector<Line>& lines, const std::vector<int>& widths) {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(gap);
     grid->setVerticalSpacing(5);
+    const int columns = static_cast<int>(widths.size());
+    for (int i = 0; i < columns; ++i) grid->setColumnMinimumWidth(i, widths[i]);
     int row = 0;
     for (const Line& line : lines) {
         int column = 0;
@@ -72,7 +75,8 @@ Form::Form(const std::vector<Line>& lines) {
             const bool isLabel = column % 2 == 0;
             const Qt::Alignment side = isLabel ? Qt::AlignRight : Qt::AlignLeft;
             const bool fills = !isLabel && item.growsTo(Qt::Horizontal);
-            item.addTo(*grid, row, column, fills ? Qt::Alignment{} : side | Qt::AlignVCenter);
+            const int span = &item == &line.back() ? std::max(1, columns - column) : 1;
+            item.addTo(*grid, row, column, fills ? Qt::Alignment{} : side | Qt::AlignVCenter, span);
             grid->setColumnStretch(column++, isLabel ? 0 : 1);
         }
         ++row;

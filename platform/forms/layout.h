@@ -35,7 +35,8 @@ public:
     static Item stretch() { return {}; }
 
     void addTo(QBoxLayout& box) const;
-    void addTo(QGridLayout& grid, int row, int column, Qt::Alignment alignment = {}) const;
+    void addTo(QGridLayout& grid, int row, int column, Qt::Alignment alignment = {},
+               int span = 1) const;
     bool growsTo(Qt::Orientation direction) const;
 
 protected:
@@ -83,7 +84,9 @@ struct Form : Item {
     using Line = std::vector<Item>;
 
     Form(std::initializer_list<Line> lines) : Form(std::vector<Line>(lines)) {}
-    explicit Form(const std::vector<Line>& lines);
+    /// Forms given the same least `widths` of their columns line up with each other, and the last
+    /// item of a shorter line runs on to the right edge.
+    explicit Form(const std::vector<Line>& lines, const std::vector<int>& widths = {});
 };
 
 /// A light plate with a heading, which may be empty.

@@ -71,6 +71,25 @@ protected:
     Sample* sample = nullptr;
 };
 
+TEST_F(Forms, AReadOnlyListKeepsItsEntryAndAWayOutSkipsTheChecks) {
+    clerk.look([&] {
+        sample->month.setValue(2);
+        sample->month.setReadOnly();
+        sample->ok.skipLeaveChecks();
+    });
+    clerk.click("month");
+    clerk.type("M ");
+    clerk.press("Up");
+    EXPECT_EQ(clerk.text("month"), "Febrero");
+    EXPECT_EQ(clerk.focus(), "date");
+
+    clerk.type("3102");
+    clerk.press("Alt+A");
+    clerk.click("ok");
+    EXPECT_THAT(sample->log, ElementsAre("ok 1500.00", "ok 1500.00"));
+    EXPECT_EQ(clerk.focus(), "date");
+}
+
 TEST_F(Forms, EnterAndFullBoxesMoveOnInReadingOrder) {
     clerk.type("PЖEÑA");  // full; the letter that no table can store is refused
     clerk.type("1x712");  // runs on into the decimals
