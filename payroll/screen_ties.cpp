@@ -1,6 +1,7 @@
 #include "payroll/screen_ties.h"
 
 #include "payroll/core/screens/new_user_screen.h"
+#include "payroll/employees/screens/employee_list_screen.h"
 #include "payroll/exchange/screens/backup_screen.h"
 #include "payroll/exchange/screens/import_screen.h"
 
@@ -11,6 +12,7 @@ void tieScreens(PayrollWindow& window) {
     window.tie<NewUserScreen>("CN_LLAVE");
 
     // Employees
+    window.tie<EmployeeListScreen>("pl_m_emp");
 
     // The monthly cycle
 
