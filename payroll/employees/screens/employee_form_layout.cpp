@@ -1,6 +1,8 @@
 // Where the controls of the employee form stand: three across, so that with the longest entry of
 // every list it still fits a screen of 1366 x 768 between a title bar and a task bar.
 
+#include <QLayout>
+
 #include "payroll/employees/screens/employee_form.h"
 
 namespace xud {
@@ -44,6 +46,8 @@ void EmployeeForm::sizeControls() {
     TxtNumero.setColumns(5, true);
     alignSecondOptions(104, {&OPG_MV, &OPG_TContrato, &OPG_Obrero});
     alignSecondOptions(140, {&OPG_Jubilado, &OPG_AportAFPSN, &OPG_AFP});
+    // Closer to each other than to the next question.
+    for (OptionGroup* stacked : {&OPG_DiscapaSN, &OPG_TutorDisSN}) stacked->layout()->setSpacing(0);
     contributions_.setMinimumWidth(panelWidth);
 }
 

@@ -1,0 +1,76 @@
+// The employee list, from its menu bar to its first painting.
+
+#include <array>
+
+#include "bench/floor.h"
+#include "payroll/core/screens/payroll_window.h"
+#include "payroll/employees/employee_register.h"
+#include "payroll/employees/payroll_record.h"
+#include "payroll/screen_ties.h"
+#include "platform/forms/application.h"
+#include "tests/support/company/test_company.h"
+
+namespace xud {
+namespace {
+
+using namespace record;
+
+constexpr int divisions = 12;
+
+Rows staffOf(const benchmark::State& state) {
+    Rows staff;
+    for (int code = 1; code <= state.range(0); ++code) {
+        staff.push_back(
+            employee(code, {{DIVISION, 1 + code % divisions}, {CATEGORIA, 1 + code % 37}}));
+    }
+    return staff;
+}
+
+/// Meant to take under a third of a second for 5,000. The floor reads the rows and shows nothing.
+void employeeListOpened(benchmark::State& state) {
+    const TestCompany company;
+    for (int code = 1; code <= divisions; ++code) company.addDivision(code, "PLANTA", code);
+    company.append(pl_emple::layout(), staffOf(state));
+
+    std::array<char, 6> name{"bench"};
+    char* argv = name.data();
+    int argc = 1;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const Application application(argc, &argv);
+    PayrollWindow window(company.context());
+    tieScreens(window);
+    window.show();
+
+    const auto closeList = [] {
+        if (auto* list = dynamic_cast<Screen*>(Application::frontWindow())) list->finish();
+        Application::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Application::processEvents();
+    };
+    const auto openList = [&] {
+        window.open("pl_m_emp");
+        Application::processEvents();
+        Application::frontWindow()->repaint();
+    };
+    measureBesideFloor(state, {.prepare = closeList, .work = openList, .floor = [&] {
+                                   company.rows(pl_emple::layout());
+                               }});
+    closeList();
+}
+BENCHMARK(employeeListOpened)->Arg(50)->Arg(500)->Arg(5000)->Apply(turns<11>);
+
+/// What "Agregar" reads at the end of a year, beside a plain read of the month rows.
+void nextCodeFound(benchmark::State& state) {
+    const TestCompany company;
+    const Rows staff = staffOf(state);
+    company.append(pl_emple::layout(), staff);
+    for (int month = 1; month <= 12; ++month) company.append(pl_emplm::layout(), staff);
+
+    const Table employees(company.folder(), pl_emple::layout());
+    const Table months(company.folder(), pl_emplm::layout());
+    measureBesideFloor(state, {.work = [&] { nextEmployeeCode(employees, months); },
+                               .floor = [&] { readPlainly(company.folder(), "PL_EMPLM.DBF"); }});
+}
+BENCHMARK(nextCodeFound)->Arg(50)->Arg(500)->Arg(5000)->Apply(turns<11>);
+
+}  // namespace
+}  // namespace xud
