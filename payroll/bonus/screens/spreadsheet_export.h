@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/workbook/workbook.h"
+
+namespace xud {
+
+inline constexpr auto spreadsheetExportTitle = "Exportar a EXCEL";
+
+/// Opens the rows as a new, unsaved workbook in the spreadsheet application, behind the wait
+/// windows, and tells the user how it went. Any failure but a missing application is thrown.
+void exportToSpreadsheet(const WorkbookLayout& layout, const Rows& rows);
+
+}  // namespace xud

@@ -1,0 +1,175 @@
+#include "platform/workbook/workbook.h"
+
+#include <xlsxwriter.h>
+
+#include <cmath>
+#include <memory>
+
+#include "platform/values/text.h"
+
+namespace xud {
+namespace {
+
+constexpr int headingFontSize = 8;
+constexpr int columnNumberFontSize = 10;
+
+/// Cells hold binary floating point. Both terms are exact, so the quotient is the nearest there is.
+double cellValueOf(Decimal number) {
+    return static_cast<double>(number.units()) / std::pow(10.0, number.scale());
+}
+
+bool holdsDates(const WorkbookColumn& column) {
+    return column.kind == CellKind::date || column.kind == CellKind::requiredDate;
+}
+
+class Writer {
+public:
+    Writer(const Path& file, const WorkbookLayout& layout) : file_(file), layout_(layout) {
+        lxw_workbook_options rowByRow{.constant_memory = LXW_TRUE};
+        book_.reset(workbook_new_opt(toText(file).c_str(), &rowByRow));
+        if (book_) sheet_ = workbook_add_worksheet(book_.get(), layout.sheetName.c_str());
+        if (sheet_ == nullptr) fail();
+
+        for (const WorkbookColumn& column : layout.columns) {
+            const auto place = static_cast<lxw_col_t>(bodyFormats_.size());
+            lxw_format* const format = column.format.empty() ? nullptr : formatOf(column);
+            check(worksheet_set_column(sheet_, place, place, column.width, format));
+            bodyFormats_.push_back(bodyFormat(column));
+        }
+    }
+
+    void writeColumnNumbers() {
+        writeLine([&](const WorkbookColumn& column) {
+            lxw_format* const format = inArial(column, columnNumberFontSize);
+            format_set_align(format, LXW_ALIGN_CENTER);
+            put(Decimal(column_ + 1), format);
+        });
+    }
+
+    void writeHeadings() {
+        writeLine(
+            [&](const WorkbookColumn& column) { put(column.heading, headingFormat(column)); });
+    }
+
+    void write(const Row& row) {
+        writeLine([&](const WorkbookColumn& column) {
+            std::visit([&](const auto& content) { put(content, bodyFormats_[column_]); },
+                       contentOf(row, column));
+        });
+    }
+
+    void close() { check(workbook_close(book_.release())); }
+
+private:
+    using Content = std::variant<std::string, Decimal, Date>;
+
+    static Content contentOf(const Row& row, const WorkbookColumn& column) {
+        if (column.kind == CellKind::number) return row.number(column.field);
+        const Value value = row.value(column.field);
+        if (holdsDates(column)) {
+            const Date date = std::get<Date>(value);
+            if (date.isEmpty() && column.kind == CellKind::requiredDate) return "  /  /    ";
+            return date;
+        }
+        std::string text = trimmed(std::get<std::string>(value));
+        if (column.kind == CellKind::numberOrText && !text.empty()) {
+            if (const std::optional<Decimal> number = Decimal::parse(text)) return *number;
+        }
+        return text;
+    }
+
+    template <class WriteCell>
+    void writeLine(WriteCell writeCell) {
+        for (column_ = 0; column_ < layout_.columns.size(); ++column_) {
+            writeCell(layout_.columns[column_]);
+        }
+        ++row_;
+    }
+
+    void put(const std::string& text, lxw_format* format) {
+        check(worksheet_write_string(sheet_, row_, column_, text.c_str(), format));
+    }
+
+    void put(Decimal number, lxw_format* format) {
+        check(worksheet_write_number(sheet_, row_, column_, cellValueOf(number), format));
+    }
+
+    void put(Date date, lxw_format* format) {
+        // A spreadsheet's calendar begins in 1900.
+        if (date.year() < 1900) return put(date.toString(), format);
+        lxw_datetime day{.year = date.year(), .month = date.month(), .day = date.day()};
+        check(worksheet_write_datetime(sheet_, row_, column_, &day, format));
+    }
+
+    lxw_format* formatOf(const WorkbookColumn& column) {
+        lxw_format* const format = workbook_add_format(book_.get());
+        if (format == nullptr) fail();
+        if (!column.format.empty()) format_set_num_format(format, column.format.c_str());
+        return format;
+    }
+
+    lxw_format* inArial(const WorkbookColumn& column, int size) {
+        lxw_format* const format = formatOf(column);
+        format_set_font_name(format, "Arial");
+        format_set_font_size(format, size);
+        format_set_font_color(format, LXW_COLOR_BLACK);
+        return format;
+    }
+
+    lxw_format* headingFormat(const WorkbookColumn& column) {
+        const bool isBold = layout_.headingLines == WorkbookLayout::Line::bold;
+        lxw_format* const format = inArial(column, headingFontSize);
+        format_set_bold(format);
+        format_set_text_wrap(format);
+        format_set_align(format, LXW_ALIGN_CENTER);
+        format_set_align(format, LXW_ALIGN_VERTICAL_CENTER);
+        format_set_border(format, isBold ? LXW_BORDER_MEDIUM : LXW_BORDER_THIN);
+        format_set_bg_color(format, column.fill);
+        return format;
+    }
+
+    lxw_format* bodyFormat(const WorkbookColumn& column) {
+        lxw_format* const format = inArial(column, layout_.bodyFontSize);
+        if (layout_.bodyAlignment == WorkbookLayout::Alignment::centred) {
+            format_set_align(format, LXW_ALIGN_CENTER);
+        }
+        format_set_align(format, LXW_ALIGN_VERTICAL_CENTER);
+        format_set_border(format, LXW_BORDER_THIN);
+        format_set_bg_color(format, whiteFill);
+        if (holdsDates(column) && column.format.empty())
+            format_set_num_format(format, "dd/mm/yyyy");
+        // A number that is wider than its column would show as "###".
+        if (column.kind != CellKind::text) format_set_shrink(format);
+        return format;
+    }
+
+    void check(lxw_error result) const {
+        if (result != LXW_NO_ERROR) fail();
+    }
+
+    [[noreturn]] void fail() const {
+        std::error_code ignored;
+        std::filesystem::remove(file_, ignored);
+        throw Error(Error::Kind::system, "No se pudo escribir " + toText(file_) + ".");
+    }
+
+    const Path& file_;
+    const WorkbookLayout& layout_;
+    std::unique_ptr<lxw_workbook, void (*)(lxw_workbook*)> book_{nullptr, lxw_workbook_free};
+    lxw_worksheet* sheet_ = nullptr;
+    std::vector<lxw_format*> bodyFormats_;
+    lxw_row_t row_ = 0;
+    lxw_col_t column_ = 0;
+};
+
+}  // namespace
+
+void writeWorkbook(const Path& file, const WorkbookLayout& layout, const Rows& rows) {
+    Writer writer(file, layout);
+    if (layout.numbersColumns) writer.writeColumnNumbers();
+    writer.writeHeadings();
+    for (const Row& row : rows) writer.write(row);
+    writer.close();
+}
+
+}  // namespace xud
