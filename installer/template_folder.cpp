@@ -93,7 +93,7 @@ void writeTemplateTables(const Folder& folder, const FirstUsers& users) {
     for (const Layout* empty :
          {&empresas::recordLayout(), &cn_tc::layout(), &cn_ufv::layout(), &pl_divi::layout(),
           &pl_emple::layout(), &pl_emplm::layout(), &pl_planag::layout(), &pl_planprim::layout(),
-          &pl_gen_pxls::layout()}) {
+          &pl_gen_pxls::layout(), &pl_gen_pxlsm::layout()}) {
         Table::create(folder, *empty);
     }
     Table::create(folder, pl_ctrlm::layout(), months());

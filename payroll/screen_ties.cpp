@@ -4,6 +4,8 @@
 #include "payroll/employees/screens/employee_list_screen.h"
 #include "payroll/exchange/screens/backup_screen.h"
 #include "payroll/exchange/screens/import_screen.h"
+#include "payroll/exchange/screens/ministry_screens.h"
+#include "payroll/exchange/screens/tax_files_screen.h"
 
 namespace xud {
 
@@ -21,6 +23,9 @@ void tieScreens(PayrollWindow& window) {
     // The aguinaldo
 
     // Files for the authorities
+    window.tie<TaxFilesScreen>("pl_exp_p");
+    window.tie<MinistryBefore2018Screen>("pl_trixls");
+    window.tie<MinistryFrom2018Screen>("pl_mesxls");
 
     // Backup and import
     window.tie<BackupScreen>("cn_backs", BackupScreen::Mode::exit);

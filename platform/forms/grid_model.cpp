@@ -37,7 +37,8 @@ QVariant GridModel::data(const QModelIndex& cell, int role) const {
             return toQt(textOf(cell));
         case Qt::TextAlignmentRole: {
             const char type = column.field.type();
-            const Qt::Alignment side = type == 'N'   ? Qt::AlignRight
+            const bool isFigure = type == 'N' || column.format.digits != 0;
+            const Qt::Alignment side = isFigure      ? Qt::AlignRight
                                        : type == 'D' ? Qt::AlignHCenter
                                                      : Qt::AlignLeft;
             return static_cast<int>(side | Qt::AlignVCenter);

@@ -20,7 +20,7 @@ struct GridColumn {
     std::string heading;  ///< Wraps where it is wider than the column.
     Field field;
     int width;              ///< In digits.
-    NumberFormat format{};  ///< For a numeric field.
+    NumberFormat format{};  ///< For a numeric field; it only sets a text to the right.
     Kind kind = Kind::shown;
 };
 

@@ -12,9 +12,8 @@ void exportToSpreadsheet(const WorkbookLayout& layout, const Rows& rows) {
     const std::optional<SpreadsheetApplication> application = SpreadsheetApplication::find();
     if (!application) {
         return tell(
-            {"No se puede procesar el archivo porque no tiene la aplicación\n"
-             "Microsoft Excel instalada en su computador.",
-             spreadsheetExportTitle, Icon::stop});
+            spreadsheetRefusal("No se puede procesar el archivo porque no tiene la aplicación\n"
+                               "Microsoft Excel instalada en su computador."));
     }
     WaitWindowsCentrado("Espere un momento ...\n\nGENERANDO EL ARCHIVO EN FORMATO EXCEL",
                         "NOWAIT NOCLEAR");

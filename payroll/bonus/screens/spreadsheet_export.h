@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/values/message.h"
 #include "platform/workbook/workbook.h"
 
 namespace xud {
 
-inline constexpr auto spreadsheetExportTitle = "Exportar a EXCEL";
+inline Message spreadsheetRefusal(std::string text) {
+    return {std::move(text), "Exportar a EXCEL", Icon::stop};
+}
 
 /// Opens the rows as a new, unsaved workbook in the spreadsheet application, behind the wait
 /// windows, and tells the user how it went. Any failure but a missing application is thrown.
