@@ -3,6 +3,7 @@
 #include <xlsxwriter.h>
 
 #include <cmath>
+#include <map>
 #include <memory>
 
 #include "platform/values/text.h"
@@ -11,6 +12,8 @@ namespace xud {
 namespace {
 
 constexpr int headingFontSize = 8;
+/// Five lines: not every application makes room for wrapped text when it opens a file.
+constexpr double headingHeight = 56.25;
 constexpr int columnNumberFontSize = 10;
 
 /// Cells hold binary floating point. Both terms are exact, so the quotient is the nearest there is.
@@ -30,11 +33,15 @@ public:
         if (book_) sheet_ = workbook_add_worksheet(book_.get(), layout.sheetName.c_str());
         if (sheet_ == nullptr) fail();
 
+        // The library looks a format that repeats another up again for every cell.
+        std::map<std::pair<std::string, CellKind>, lxw_format*> distinct;
         for (const WorkbookColumn& column : layout.columns) {
             const auto place = static_cast<lxw_col_t>(bodyFormats_.size());
             lxw_format* const format = column.format.empty() ? nullptr : formatOf(column);
             check(worksheet_set_column(sheet_, place, place, column.width, format));
-            bodyFormats_.push_back(bodyFormat(column));
+            lxw_format*& body = distinct[{column.format, column.kind}];
+            if (body == nullptr) body = bodyFormat(column);
+            bodyFormats_.push_back(body);
         }
     }
 
@@ -47,6 +54,7 @@ public:
     }
 
     void writeHeadings() {
+        check(worksheet_set_row(sheet_, row_, headingHeight, nullptr));
         writeLine(
             [&](const WorkbookColumn& column) { put(column.heading, headingFormat(column)); });
     }

@@ -74,7 +74,7 @@ void TaxFilesScreen::browse() {
 void TaxFilesScreen::writeRcIvaFile() {
     constexpr auto noFolder = "NO EXISTE DIRECTORIO";
     const std::string typed = TxtRuta.trimmedValue();
-    const Folder destination(folder().path() / toPath(typed));
+    const Folder destination = folder().at(typed);
     if (!passes({
             {typed.empty(), {"INGRESE LA RUTA PARA LA EXPORTACION ", noFolder}, &TxtRuta},
             {!destination.exists(), {"NO EXISTE LA RUTA ( " + typed + " )", noFolder}, &TxtRuta},
