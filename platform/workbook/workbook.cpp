@@ -146,8 +146,7 @@ private:
         format_set_bg_color(format, whiteFill);
         if (holdsDates(column) && column.format.empty())
             format_set_num_format(format, "dd/mm/yyyy");
-        // A number that is wider than its column would show as "###".
-        if (column.kind != CellKind::text) format_set_shrink(format);
+        format_set_shrink(format);  // or what is too wide would be cut, or show as "###"
         return format;
     }
 
