@@ -70,11 +70,8 @@ TaxFiles::WorkTable::WorkTable(const Folder& yearFolder)
 
 TaxFiles::WorkTable::~WorkTable() {
     table.reset();
-    try {
-        Table::erase(folder, exp_dep::layout().name());
-    } catch (const Error&) {
-        // Another user has it by now, or the next opening replaces it.
-    }
+    // Else another user has it by now, or the next opening replaces it.
+    ifPossible([this] { Table::erase(folder, exp_dep::layout().name()); });
 }
 
 TaxFiles::TaxFiles(const Folder& yearFolder)

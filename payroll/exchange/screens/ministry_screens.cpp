@@ -102,7 +102,7 @@ Check MinistryScreen::yearCheck() const {
 }
 
 MinistryBefore2018Screen::MinistryBefore2018Screen(PayrollWindow& payroll)
-    : MinistryScreen(payroll, "pl_trixls", frames::header, ministryLayoutBefore2018()) {
+    : MinistryScreen(payroll, "pl_trixls", frames::list, ministryLayoutBefore2018()) {
     setBand(ui::Row{ui::stretch, CmdExportar, CmdSalir});
 }
 

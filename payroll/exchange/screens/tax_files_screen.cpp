@@ -21,7 +21,8 @@ Check monthCheck(DropList& months) {
 }  // namespace
 
 TaxFilesScreen::TaxFilesScreen(PayrollWindow& payroll)
-    : MenuScreen(payroll, "pl_exp_p", "Exporta datos en formato texto (TXT) al Software DaVinci") {
+    : MenuScreen(payroll, "pl_exp_p", "Exporta datos en formato texto (TXT) al Software DaVinci",
+                 frames::tight) {
     TxtRuta.setColumns(40, true);
     setBody(ui::Column{
         ui::Group(

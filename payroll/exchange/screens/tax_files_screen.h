@@ -29,7 +29,7 @@ private:
                            "Exportar &Datos del Dependiente al Software FACILITO",
                            "voq_disco_24.bmp"};
     DropList CmbMesIva{"CmbMesIva", monthNames(), 1};
-    TextBox TxtRuta{"TxtRuta", 254};
+    TextBox TxtRuta{"TxtRuta", longestTypedPath};
     Button CmdExaminar{"CmdExaminar", "&Examinar", "voq_carpeta.bmp"};
     Button CmdIncorporar{"CmdIncorporar", "&Incorporar la planilla mensual  al Software FACILITO",
                          "voq_disco_24.bmp"};
