@@ -1,17 +1,35 @@
 #include "payroll/screen_ties.h"
 
+#include "payroll/bonus/tables.h"
+#include "payroll/core/screens/about_box.h"
+#include "payroll/core/screens/company_screen.h"
+#include "payroll/core/screens/divisions_screen.h"
+#include "payroll/core/screens/index_screen.h"
 #include "payroll/core/screens/new_user_screen.h"
+#include "payroll/core/screens/rates_screen.h"
+#include "payroll/core/screens/rights_screen.h"
+#include "payroll/employees/payroll_record.h"
 #include "payroll/employees/screens/employee_list_screen.h"
 #include "payroll/exchange/screens/backup_screen.h"
 #include "payroll/exchange/screens/import_screen.h"
 #include "payroll/exchange/screens/ministry_screens.h"
 #include "payroll/exchange/screens/tax_files_screen.h"
+#include "payroll/exchange/tables.h"
 
 namespace xud {
 
 void tieScreens(PayrollWindow& window) {
     // Administration
+    window.tie<AboutBox>("cn_acerc");
     window.tie<NewUserScreen>("CN_LLAVE");
+    window.tie<RightsScreen>("cn_usuar");
+    window.tie<RatesScreen>("pl_man_alab", labourRates());
+    window.tie<RatesScreen>("pl_man_apat", employerRates());
+    window.tie<DivisionsScreen>("pl_divi", DivisionUse{pl_emplm::layout(), record::DIVISION});
+    window.tie<CompanyScreen>("cn_empre");
+    window.tie<IndexScreen>(
+        "pl_index", std::vector{&pl_emple::layout(), &pl_divi::layout(), &pl_gen_pxls::layout(),
+                                &pl_planag::layout(), &pl_planprim::layout()});
 
     // Employees
     window.tie<EmployeeListScreen>("pl_m_emp");

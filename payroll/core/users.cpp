@@ -8,6 +8,7 @@
 namespace xud {
 
 using namespace usuarios;
+using cn_opcio::UNO_CERO;
 
 namespace {
 
@@ -17,27 +18,81 @@ RowFilter named(const std::string& name) {
     };
 }
 
+RowFilter namedExactlyAs(const Row& user) {
+    return
+        [name = trimmed(user[usuario])](const Row& row) { return trimmed(row[usuario]) == name; };
+}
+
+/// A table from elsewhere may have narrower fields, and a hash or a rights string must not be cut.
+void setWhole(Row& user, const TextField& field, const std::string& value,
+              const std::string& what) {
+    user.set(field, value);
+    if (user[field] == value) return;
+    throw Error(Error::Kind::tooWide,
+                what + " no cabe en el campo " + std::string(field.name()) + " de USUARIO.");
+}
+
 }  // namespace
+
+bool hasFixedRights(const Row& user) {
+    return user[no_usuario] == 1;
+}
+
+bool isPermanent(const Row& user) {
+    return user[no_usuario] == 1 || user[no_usuario] == 2;
+}
+
+bool isRegistered(const Table& users, const std::string& name) {
+    return users.first(named(name)).has_value();
+}
+
+std::optional<Row> authenticate(const Table& users, const std::string& name,
+                                const std::string& password) {
+    // Hashing is slow, so it is not done while the table is being read.
+    for (const Row& user : users.rows(named(name))) {
+        if (passwordMatches(password, user[clave])) return user;
+    }
+    return std::nullopt;
+}
 
 Refusal addUser(Table& users, const std::string& name, const std::string& password,
                 const Waiting& waiting) {
-    Row user = users.blankRow();
-    user.set(usuario, trimmed(name));
     const std::string hash = hashedForm(password);
-    user.set(clave, hash);
-    if (user[clave] != hash) {
-        throw Error(Error::Kind::tooWide, "La contraseña no cabe en el campo CLAVE de USUARIO.");
-    }
     return writeLocked(users, waiting, [&]() -> Refusal {
         const Rows others = users.rows();
         if (std::ranges::any_of(others, named(name))) {
             return Message{"        El usuario ya existe                 ", "Error",
                            Icon::information};
         }
+        Row user = users.blankRow();
+        setWhole(user, usuario, trimmed(name), "El nombre");
+        setWhole(user, clave, hash, "La contraseña");
         user.set(no_usuario, others.empty() ? 1 : others.back()[no_usuario] + 1);
         users.append(user);
         return {};
     });
+}
+
+Rows rightsOf(const Row& user, const Table& options) {
+    const std::string binario_ = toCodePage(trimmed(user[clave1]));
+    Rows rights = copyAs(cn_opcio::layout(), options.rows());
+    for (std::size_t k = 0; k < rights.size(); ++k) {
+        rights[k].set(UNO_CERO, k < binario_.size() && binario_[k] == '1' ? 1 : 0);
+    }
+    return rights;
+}
+
+void saveRights(Table& users, const Row& user, const Rows& rights, const Waiting& waiting) {
+    std::string digits;
+    for (const Row& right : rights) digits += right[UNO_CERO] == 1 ? '1' : '0';
+    writeLocked(users, waiting, [&] {
+        users.update(namedExactlyAs(user),
+                     [&](Row& row) { setWhole(row, clave1, digits, "La lista de accesos"); });
+    });
+}
+
+void deleteUser(Table& users, const Row& user, const Waiting& waiting) {
+    writeLocked(users, waiting, [&] { users.markDeleted(namedExactlyAs(user)); });
 }
 
 }  // namespace xud

@@ -1,0 +1,67 @@
+#include "payroll/core/divisions.h"
+
+#include "payroll/core/tables.h"
+#include "platform/values/text.h"
+
+namespace xud {
+
+using namespace pl_divi;
+
+namespace {
+
+RowFilter withCodeOf(const Row& division) {
+    return where(No_Divi, division[No_Divi]);
+}
+
+Refusal unlessFound(std::size_t rows) {
+    if (rows != 0) return {};
+    return Message{Divisions::notFound, "Entra de datos", Icon::stop};
+}
+
+}  // namespace
+
+Divisions::Divisions(const Folder& yearFolder, const DivisionUse& use)
+    : monthlyRows_(yearFolder, use.table), monthlyCode_(use.code), table_(yearFolder, layout()) {}
+
+Rows Divisions::byCode() const {
+    Rows all = table_.rows();
+    sortBy(all, {No_Divi});
+    return all;
+}
+
+std::optional<Row> Divisions::find(std::int64_t code) const {
+    return table_.first(where(No_Divi, code));
+}
+
+std::int64_t Divisions::nextCode() const {
+    const Rows all = byCode();
+    return all.empty() ? 1 : all.back()[No_Divi] + 1;
+}
+
+Refusal Divisions::add(const Row& division, const Waiting& waiting) {
+    return writeLocked(table_, waiting, [&]() -> Refusal {
+        if (find(division[No_Divi])) {
+            return Message{"Código  ya existente ", "Entra de datos", Icon::stop};
+        }
+        table_.append(division);
+        return {};
+    });
+}
+
+Refusal Divisions::modify(const Row& division, const Waiting& waiting) {
+    return unlessFound(writeLocked(table_, waiting, [&] {
+        return table_.update(withCodeOf(division), [&](Row& row) { row.copyFrom(division); });
+    }));
+}
+
+Refusal Divisions::remove(const Row& division, const Waiting& waiting) {
+    if (monthlyRows_.first(where(monthlyCode_, division[No_Divi]))) {
+        return Message{"ERROR!!! No debe borrar Division  ---> " + trimmed(division[Nom_Divi]) +
+                           "  Por que tiene Movimiento ",
+                       "Borrado de Datos", Icon::stop};
+    }
+    return unlessFound(
+        writeLocked(table_, waiting, [&] { return table_.markDeleted(withCodeOf(division)); }));
+}
+
+}  // namespace xud

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+
+#include "common/lock_retry.h"
+#include "platform/values/message.h"
+
+namespace xud {
+
+/// Where divisions are used: the table of the monthly rows, and its field for a division's code.
+struct DivisionUse {
+    const Layout& table;
+    WholeField code;
+};
+
+/// The divisions of a company-year folder. A division is a row of PL_DIVI, known by its code.
+class Divisions {
+public:
+    static constexpr auto notFound = "Codigo no encontrado";
+
+    Divisions(const Folder& yearFolder, const DivisionUse& use);
+
+    Rows byCode() const;
+    std::optional<Row> find(std::int64_t code) const;
+    /// One above the highest; the code of a deleted division may come back.
+    std::int64_t nextCode() const;
+
+    /// Refuses a code that exists.
+    Refusal add(const Row& division, const Waiting& waiting);
+    /// Refuses a division that another user has deleted meanwhile.
+    Refusal modify(const Row& division, const Waiting& waiting);
+    /// Refuses that too, and a division that a monthly row names.
+    Refusal remove(const Row& division, const Waiting& waiting);
+
+private:
+    Table monthlyRows_;
+    WholeField monthlyCode_;
+    Table table_;
+};
+
+}  // namespace xud

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+
+#include "common/lock_retry.h"
+#include "payroll/core/context.h"
+
+namespace xud {
+
+/// The memory file of a company-year folder: one "name=value" line for each value, in UTF-8.
+inline constexpr auto DIARIO = "DIARIO";
+
+/// Reads the company-year record, writes `DIARIO` and sets the suite's flag in CN_CODIG. When the
+/// fiscal year has no first day there is no context, and nothing is written.
+std::optional<Context> startIn(const Folder& yearFolder, const Waiting& waiting);
+
+}  // namespace xud
