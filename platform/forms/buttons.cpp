@@ -27,6 +27,16 @@ QSize Button::sizeHint() const {
     return (QPushButton::sizeHint() + QSize(16, 0)).expandedTo({108, 32});
 }
 
+void Button::paintEvent(QPaintEvent* event) {
+    QPushButton::paintEvent(event);
+    if (!hasFocus()) return;
+    // Qt marks the focus only once Tab has been used, and here it mostly arrives by Enter.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(NOM_BorderColor_, 2));
+    painter.drawRoundedRect(rect().adjusted(1, 1, -1, -1), 3, 3);
+}
+
 bool Button::event(QEvent* event) {
     if (event->type() != QEvent::Shortcut) return QPushButton::event(event);
     // At once, where Qt would animate a click and let the next keys overtake it.

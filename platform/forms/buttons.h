@@ -20,6 +20,9 @@ public:
 
     QSize sizeHint() const override;
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
