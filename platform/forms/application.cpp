@@ -136,6 +136,11 @@ QWidget* Application::frontWindow() {
     return front;
 }
 
+int Application::widthForCaption(const QWidget& window) {
+    constexpr int iconAndButtons = 140;
+    return QFontMetrics(font()).horizontalAdvance(window.windowTitle()) * 11 / 10 + iconAndButtons;
+}
+
 bool Application::intercepts(QObject* receiver, QEvent* event) {
     if (!isInput(*event)) return false;
     if (inputTaker_ != nullptr) {

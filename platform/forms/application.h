@@ -30,6 +30,8 @@ public:
     static QWidget* mainWindow();
     /// The window that the user is working in, or null: the parent for a message.
     static QWidget* frontWindow();
+    /// A generous guess at the width in which a title bar shows the window's caption uncut.
+    static int widthForCaption(const QWidget& window);
 
     bool notify(QObject* receiver, QEvent* event) override;
 

@@ -54,6 +54,11 @@ Answer choose(const Message& message, const std::vector<Answer>& answers, Answer
         box.addButton(buttonFor(answer).button)->setText(buttonFor(answer).caption);
     }
     box.setDefaultButton(buttonFor(preset).button);
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(Application::widthForCaption(box), 0, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+        grid->setColumnStretch(grid->columnCount() - 1, 1);
+    }
 
     const int pressed = runOverFrontWindow(box);
     for (const Answer answer : answers) {

@@ -78,7 +78,9 @@ void Screen::setBand(const ui::Item& content) {
 void Screen::present() {
     const QRect available = screen()->availableGeometry();
     const QRect room = available.adjusted(2, frame_.titleBar ? titleBarHeight : 0, -2, -4);
-    const int width = std::min(room.width(), std::max(wantedSize_.width(), sizeHint().width()));
+    const int caption = frame_.titleBar ? Application::widthForCaption(*this) : 0;
+    const int width =
+        std::min(room.width(), std::max({wantedSize_.width(), sizeHint().width(), caption}));
     const int needed = hasHeightForWidth() ? heightForWidth(width) : sizeHint().height();
     setFixedSize(width, std::min(room.height(), std::max(wantedSize_.height(), needed)));
 
