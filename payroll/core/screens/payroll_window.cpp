@@ -1,5 +1,6 @@
 #include "payroll/core/screens/payroll_window.h"
 
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QShortcut>
 
@@ -39,7 +40,9 @@ QAction* PayrollWindow::addPad(const char* name, const char* prompt, Qt::Key key
     connect(shortcut, &QShortcut::activated, pad, [this, pad] {
         if (pad->menu() == nullptr) return pad->trigger();
         menuBar()->setActiveAction(pad);
-        pad->menu()->setActiveAction(pad->menu()->actions().front());
+        // An arrow lights the first available bar; making it active would also unfold its popup.
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        if (pad->menu()->activeAction() == nullptr) QApplication::sendEvent(pad->menu(), &down);
     });
     return pad;
 }
