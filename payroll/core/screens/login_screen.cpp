@@ -9,7 +9,7 @@ namespace xud {
 namespace {
 
 Frame backdrop() {
-    return {.band = Band::none, .border = 0, .picture = "panta_abc_637.bmp", .titleBar = false};
+    return {.band = Band::none, .border = 1, .picture = "panta_abc_637.bmp", .titleBar = false};
 }
 
 bool lastKeyMovesOn() {
@@ -23,28 +23,18 @@ bool lastKeyMovesOn() {
 LoginScreen::LoginScreen(PayrollWindow& payroll, Date workingDate)
     : Screen("CN_PWYTC2", "Acceso al Sistema ", backdrop()), payroll_(payroll) {
     payroll_.INPUT_();
+    const std::vector<int> widths{112, 0};
+    const ui::Form day(
+        {{"Fecha :", txtFecha}, {"Tipo de Cambio :", txttasa}, {"Indice UFV :", TxtUFV}}, widths);
+    const ui::Form user({{"Usuario :", txtusuario}, {"Contraseña :", txtclave}}, widths);
+    const ui::Item hint = ui::hint("Si no cuenta con  datos de  T/C y UFV,  registre cero(0)");
+    const ui::Column groups{
+        ui::Group("", ui::Column{day, hint}),
+        ui::Group("Introduzca usuario y contraseña para acceder", user),
+    };
     setBody(ui::Column{
-        ui::Row{ui::stretch, ui::title("Ostavel  \"QIZ - VOQ\"     MÓDULO PLANILLA DE SUELDOS"),
-                ui::stretch},
-        ui::Row{
-            padlock_,
-            ui::Column{
-                ui::Group("",
-                          ui::Column{
-                              ui::Form{
-                                  {"Fecha :", txtFecha},
-                                  {"Tipo de Cambio :", txttasa},
-                                  {"Indice UFV :", TxtUFV},
-                              },
-                              ui::hint("Si no cuenta con  datos de  T/C y UFV,  registre cero(0)"),
-                          }),
-                ui::Group("Introduzca usuario y contraseña para acceder",
-                          ui::Form{
-                              {"Usuario :", txtusuario},
-                              {"Contraseña :", txtclave},
-                          }),
-            },
-        },
+        ui::title("Ostavel  \"QIZ - VOQ\"     MÓDULO PLANILLA DE SUELDOS"),
+        ui::Row{padlock_, groups},
     });
     setBand(ui::Row{ui::stretch, CMD_ACEPTAR, CMD_CANCELAR});
 

@@ -8,6 +8,15 @@ namespace xud {
 
 using namespace pl_codig;
 
+namespace {
+
+/// The boxes of every group stand in one column.
+ui::Form alignedForm(const std::vector<ui::Form::Line>& lines) {
+    return ui::Form(lines, {360, 0});
+}
+
+}  // namespace
+
 const RatesForm& labourRates() {
     static const RatesForm form{
         .name = "pl_man_alab",
@@ -77,7 +86,7 @@ ui::Item RatesScreen::minimumWageGroups() {
                                    "4 Minimo Nacional", "Basico"},
                            0, 3);
     return ui::Column{
-        ui::Group("", ui::Row{ui::stretch, "SALARIO MINIMO NACIONAL :", wage, "Bs."}),
+        ui::Group("", alignedForm({{"SALARIO MINIMO NACIONAL :", ui::Row{wage, "Bs."}}})),
         ui::Group("Calculo Bono de Antiguedad", ui::Form{{"Sobre/", *seniorityBase_}}),
     };
 }
@@ -88,7 +97,7 @@ ui::Item RatesScreen::rateLines(const std::vector<RatesForm::Rate>& rates) {
     for (const auto& [caption, field] : rates) {
         lines.push_back({caption, ui::Row{boxes_.emplace_back(field, "99.99"), "%"}});
     }
-    return ui::Form(lines);
+    return alignedForm(lines);
 }
 
 void RatesScreen::load() {

@@ -34,9 +34,11 @@ RightsScreen::RightsScreen(PayrollWindow& payroll)
     Entries names;
     for (const Row& user : listed_) names.push_back(trimmed(user[usuarios::usuario]));
     List1.setEntries(names);
+    List1.setFixedWidth(180);
     txtnom_usue.setDisplayOnly();
     txtno_usue.setDisplayOnly();
     Grid1.setVisibleRows(20);
+    Grid1.setMinimumWidth(Grid1.sizeHint().width());
     off_marca_op();
 
     List1.onChange([this] {

@@ -37,7 +37,7 @@ private:
     Grid Grid1{"Grid1",
                {
                    {"Módulo", cn_opcio::Modulo, 18},
-                   {"Opción", cn_opcio::Opcion, 58},
+                   {"Opción", cn_opcio::Opcion, 60},
                    {"", cn_opcio::UNO_CERO, 3, "9", GridColumn::Kind::tick},
                }};
     CheckBox Chk_Plani{"Chk_Plani", "Marca ó Desmarca todas las opciones de Planilla de Sueldos"};
