@@ -1,0 +1,100 @@
+#include "payroll/core/screens/login_screen.h"
+
+#include "tests/support/payroll/payroll_screen_test.h"
+
+namespace xud {
+namespace {
+
+using ::testing::HasSubstr;
+
+class Login : public PayrollScreenTest {
+protected:
+    void openLogin() {
+        clerk.act(
+            [this] { Screen::open(std::make_unique<LoginScreen>(*window, Date(2024, 5, 10))); });
+    }
+    void logIn(const std::string& user) {
+        openLogin();
+        clerk.type("\n\n\n" + user + "\nclave\n\n");
+    }
+};
+
+TEST_F(Login, RefusesInOrderThenRecordsTheDayAndOpensTheMenu) {
+    openLogin();
+    clerk.type("\n6.962.501234");
+    clerk.press("Down");
+    clerk.click("CMD_ACEPTAR");
+    EXPECT_EQ(clerk.dismiss(), (Message{"Ingrese el Nombre del Usuario ", "Usuario"}));
+    clerk.type("admi\n\n\n");
+    EXPECT_EQ(clerk.dismiss(), (Message{"Ingrese la Clave ", "Clave"}));
+    clerk.type("clave\n\n");
+    EXPECT_THAT(clerk.dismiss().text, HasSubstr("El usuario no esta registrado"));
+    clerk.type("admin\nclav\n\n");
+    EXPECT_THAT(clerk.dismiss().text, HasSubstr("Contraseña incorrecta"));
+    EXPECT_EQ(clerk.text("txtusuario") + clerk.text("txtclave"), "");
+    EXPECT_FALSE(canOpen("pl_divi"));
+    EXPECT_TRUE(company.rows(cn_tc::layout()).empty());
+
+    clerk.type(" admin\nclave\n\n");
+    EXPECT_TRUE(isAtMenu());
+    EXPECT_EQ(clerk.caption(),
+              "TEXTILES ILLIMANI S.R.L.     GESTION: 2024  (01/01/2024 AL 31/12/2024)");
+    const DailyValues stored(company.folder());
+    EXPECT_EQ(stored.exchangeRate({2024, 5, 10}), 6.96_dec);
+    EXPECT_EQ(stored.ufv({2024, 5, 10}), 2.501234_dec);
+}
+
+TEST_F(Login, TheDateIsLeftOnlyWithinTheYearAndLooksItsValuesUpAgain) {
+    DailyValues(company.folder()).record({2024, 5, 1}, 6.86_dec, 2.4_dec, neverWaits);
+    openLogin();
+    EXPECT_EQ(clerk.text("txttasa") + ' ' + clerk.text("TxtUFV"), "6.86 0.000000");
+
+    clerk.fill("txttasa", "7");
+    clerk.fill("txtFecha", "01052023");
+    EXPECT_EQ(clerk.dismiss(),
+              (Message{"La fecha no corresponde al periodo   01/01/2024  -  31/12/2024",
+                       "Fecha del Comprobante", Icon::stop}));
+    EXPECT_EQ(clerk.focus(), "txtFecha");
+
+    clerk.fill("txtFecha", "01052024");
+    EXPECT_EQ(clerk.text("txttasa") + ' ' + clerk.text("TxtUFV"), "6.86 2.400000");
+}
+
+TEST_F(Login, TheUserBoxIsLeftOnlyByEnterTabOrAnArrow) {
+    openLogin();
+    clerk.fill("txtusuario", "ana");
+    clerk.click("txtclave");
+    clerk.press("Shift+Tab");
+    EXPECT_EQ(clerk.focus(), "txtusuario");
+    clerk.press("Up");
+    EXPECT_EQ(clerk.focus(), "TxtUFV");
+}
+
+TEST_F(Login, RightsGreySingleBarsThroughEveryLaterScreen) {
+    logIn("operador");
+    open("pl_index");
+    clerk.click("Command2");
+    EXPECT_TRUE(canOpen("pl_divi"));
+    EXPECT_FALSE(canOpen("cn_usuar"));
+}
+
+TEST_F(Login, EmptyRightsOpenNoScreen) {
+    company.update(usuarios::layout(), [](Row& user) { user.set(usuarios::clave1, ""); });
+    logIn("admin");
+    EXPECT_TRUE(isAtMenu());
+    for (const Popup& popup : payrollPopups()) {
+        for (const MenuBar& bar : popup.bars) {
+            EXPECT_FALSE(!bar.opens.empty() && canOpen(bar.opens)) << bar.opens;
+        }
+    }
+}
+
+TEST_F(Login, AnEmptyUserTableAdmitsNobody) {
+    Table::create(company.folder(), usuarios::layout());
+    logIn("admin");
+    EXPECT_THAT(clerk.dismiss().text, HasSubstr("no esta registrado"));
+    EXPECT_FALSE(canOpen("CN_LLAVE"));
+}
+
+}  // namespace
+}  // namespace xud

@@ -1,0 +1,55 @@
+#include "payroll/core/users.h"
+
+#include "payroll/core/tables.h"
+#include "tests/support/company/test_company.h"
+#include "tests/support/error_matchers.h"
+
+namespace xud {
+namespace {
+
+using namespace usuarios;
+
+TEST(Users, OnlyAOneAtItsPlaceGivesARight) {
+    const TempFolder folder;
+    const Table options = Table::create(
+        folder, cn_opcio::layout(), Rows(5, rowOf(cn_opcio::layout(), {{cn_opcio::UNO_CERO, 1}})));
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "00000"}, {"101", "10100"}, {"1 2Ñ1", "10001"}, {"0111111", "01111"}};
+    for (const auto& [stored, expected] : cases) {
+        std::string ticks;
+        for (const Row& right : rightsOf(rowOf(layout(), {{clave1, stored}}), options)) {
+            ticks += std::to_string(right[cn_opcio::UNO_CERO]);
+        }
+        EXPECT_EQ(ticks, expected);
+    }
+}
+
+TEST(Users, ADeletedUserIsShutOutAndFreesNameAndNumber) {
+    const TestCompany company;
+    Table users(company.folder(), layout());
+    ASSERT_FALSE(addUser(users, "Ana", "vieja", neverWaits));
+    deleteUser(users, authenticate(users, " ANA", "Vieja").value(), neverWaits);
+    EXPECT_FALSE(authenticate(users, "Ana", "vieja"));
+
+    ASSERT_FALSE(addUser(users, "ana", "nueva", neverWaits));
+    EXPECT_EQ(authenticate(users, "Ana", "nueva").value()[no_usuario], 3);
+    EXPECT_FALSE(authenticate(users, "Ana", testPassword));
+}
+
+TEST(Users, ATableWithNarrowFieldsTakesNoCutHashOrRights) {
+    const TempFolder folder;
+    const Layout narrow("USUARIO",
+                        {usuario, TextField("clave", 12), TextField("clave1", 2), no_usuario});
+    const Row ana = rowOf(narrow, {{usuario, "ANA"}, {clave1, "10"}, {no_usuario, 3}});
+    Table users = Table::create(folder, narrow, {ana});
+
+    EXPECT_THAT([&] { addUser(users, "eva", "x", neverWaits); },
+                failsWith(Error::Kind::tooWide, "CLAVE "));
+    EXPECT_THAT([&] { saveRights(users, ana, Rows(3, Row(cn_opcio::layout())), neverWaits); },
+                failsWith(Error::Kind::tooWide, "CLAVE1"));
+    ASSERT_EQ(users.rows().size(), 1);
+    EXPECT_EQ(users.rows()[0][clave1], "10");
+}
+
+}  // namespace
+}  // namespace xud
