@@ -1,0 +1,28 @@
+#pragma once
+
+#include "common/lock_retry.h"
+#include "payroll/monthly/cycle_tables.h"
+
+namespace xud {
+
+/// The editing of the employees' balances in favour. Reading them and saving them each take a turn
+/// of the cycle, so that no close, running or cut off, overwrites what is typed.
+class BalanceEditor {
+public:
+    BalanceEditor(const Folder& yearFolder, Waiting waiting);
+
+    /// As they were at the start: code, payroll type, name and balance of every employee.
+    const Rows& rows() const { return rows_; }
+
+    /// Writes the balances that differ from those of `rows()`, and no other. Returns the codes of
+    /// the employees who have been added since.
+    std::vector<std::int64_t> save(const Rows& edited);
+
+private:
+    Folder folder_;
+    Waiting waiting_;
+    Table employees_;  // kept open, so that nobody replaces the employees meanwhile
+    Rows rows_;
+};
+
+}  // namespace xud

@@ -1,0 +1,77 @@
+#include "payroll/monthly/month_entry.h"
+
+#include <algorithm>
+
+#include "payroll/core/month_status.h"
+#include "payroll/monthly/month_close.h"
+
+namespace xud {
+namespace {
+
+using namespace record;
+
+int sundaysUpTo(Date lastDay) {
+    int sundays = 0;
+    for (int back = 0; back < lastDay.day(); ++back) {
+        if (lastDay.plusDays(-back).isSunday()) ++sundays;
+    }
+    return sundays;
+}
+
+Rows gridRows(Rows employees, const Rows& divisions, Date lastDay) {
+    takeDivisions(employees, divisions);
+    Rows rows = copyAs(pl_egrf::layout(), employees);
+    const int sundays = sundaysUpTo(lastDay);
+    for (Row& row : rows) {
+        row.set(DIAS_X_MES, payroll::daysPaidPerMonth);
+        row.set(HRS_X_DIA, payroll::hoursPaidPerDay);
+        if (row[SW_SAL_D] == 1 && (row[NO_TDOMING] == 0 || row[NO_TDOMING] > sundays)) {
+            row.set(NO_TDOMING, sundays);
+        }
+    }
+    return rows;
+}
+
+/// From the row that comes first in the order of the divisions.
+MonthHeader proposedHeader(const Rows& rows, Date lastDay) {
+    if (rows.empty()) return {{lastDay}, lastDay};
+    const Row& first = *std::ranges::min_element(
+        rows, {}, [](const Row& row) { return std::pair(row[NO_ORDEN], row[CATEGORIA]); });
+    return {{lastDay, first[UFV_INI], first[UFV_FIN]}, std::max(lastDay, first[FE_PAGO])};
+}
+
+}  // namespace
+
+const Layout& pl_egrf::layout() {
+    static const Layout declared("PL_EGRFY", {NUMERO,     TextField("NOMBRE", 35),
+                                              DIAS_X_MES, HRS_X_DIA,
+                                              BASICO,     WholeField("NO_HRS_X", 3),
+                                              IMP_HRS_X,  BONO_OTRO,
+                                              NO_TDOMING, NO_DOMING,
+                                              BONO_OTROS, FORMULARIO,
+                                              OTROD,      OTROSD,
+                                              UFV_INI,    UFV_FIN,
+                                              FE_PAGO,    NO_ORDEN,
+                                              CATEGORIA,  SW_SAL_D});
+    return declared;
+}
+
+std::optional<MonthEntry> beginEntry(EntryTables& tables, const FiscalYear& year,
+                                     const Waiting& waiting) {
+    // Also so that no close comes between reading the month and reading its employees.
+    const CycleTurn turn(tables, waiting);
+    const std::optional<Row> month = openMonthOf(tables.months);
+    if (!month) return std::nullopt;
+
+    const Date lastDay = year.DD_MM_AAAA(static_cast<int>((*month)[pl_ctrlm::NO_MES]));
+    Rows rows = gridRows(tables.employees.rows(), tables.divisions.rows(), lastDay);
+    return MonthEntry{trimmed((*month)[pl_ctrlm::NOM_MES]), proposedHeader(rows, lastDay),
+                      std::move(rows)};
+}
+
+void settleEntries(Row& row) {
+    if (row[SW_SAL_D] != 1) row.set(NO_DOMING, 0);
+    row.set(IMP_HRS_X, payroll::overtimePay(row[BASICO], row[NO_HRS_X]));
+}
+
+}  // namespace xud

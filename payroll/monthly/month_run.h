@@ -1,0 +1,35 @@
+#pragma once
+
+#include "payroll/monthly/month_entry.h"
+
+namespace xud {
+
+/// How a run ended. Only `done` has touched the month's rows.
+struct RunResult {
+    enum class Kind {
+        done,
+        monthNotOpen,     ///< Nothing was written.
+        employeeMissing,  ///< From the grid. The entries of those before are stored.
+        tooMuchOvertime,  ///< All entries are stored.
+    };
+
+    Kind kind = Kind::done;
+    std::int64_t missingCode = 0;
+};
+
+/// Told how a run goes, once it has passed its checks. Neither may wait for the user.
+struct RunProgress {
+    std::function<void()> begun = [] {};
+    std::function<void(const Row& employee)> reached = [](const Row&) {};
+};
+
+/// Stores the UFVs and the entries of the grid, computes every employee and replaces the rows of
+/// the open month, all in one turn. After a failure those rows are as they were, and the run can be
+/// repeated. An amount too wide for its field throws an `Error` that names the employee.
+RunResult runMonth(EntryTables& tables, const MonthHeader& header, const Rows& grid,
+                   const Waiting& waiting, const RunProgress& progress = {});
+
+/// Removes from PL_EMPLM the rows that runs have replaced. Throws while anyone has it open.
+void compactLines(const Folder& folder);
+
+}  // namespace xud

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "common/company_record.h"
+#include "common/install_tree.h"
+#include "payroll/monthly/cycle_tables.h"
+#include "platform/values/message.h"
+
+namespace xud {
+
+/// The start of a fiscal year's payroll. It holds the year's tables exclusively while it lives.
+///
+/// Either opening leaves the start month open, the others unprocessed, no month rows and no
+/// entries. One that is cut off gives the same result when it is run again.
+class PayrollOpening {
+public:
+    explicit PayrollOpening(const Folder& yearFolder);
+
+    Date lastDayOfPreviousYear() const;
+    /// As the company record spells it: "\XUD-VOQV\01-EMPRE\2017\".
+    std::string pathOfPreviousYear() const;
+
+    Refusal missingTable() const;
+    /// Rows marked deleted count.
+    bool hasMonthRows() const { return tables_.lines.storedRowCount() != 0; }
+
+    /// The employees stay, with their balances in favour.
+    void openFirstTime(int startMonth);
+    /// The employees are replaced by those of the previous year, with the balances that its last
+    /// month left. That year is only read, and before anything changes here.
+    Refusal openFromPreviousYear(int startMonth);
+
+private:
+    std::string previousYear() const;
+    void restartMonths(int startMonth);
+
+    Folder folder_;
+    CycleTables tables_;
+    Table record_;
+    Row company_;
+};
+
+}  // namespace xud
