@@ -223,6 +223,17 @@ void Grid::store(const QModelIndex& cell, Decimal value) {
     viewport()->update();
 }
 
+void Grid::leave(const QModelIndex& cell) {
+    if (!onLeaveCell_ || !model_.flags(cell).testFlag(Qt::ItemIsEditable)) return;
+    guarded([&] { onLeaveCell_(model_.rowOf(cell)); });
+    viewport()->update();
+}
+
+void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    leave(previous);
+}
+
 bool Grid::flipTick(const QModelIndex& cell) {
     if (!cell.isValid() || model_.columnOf(cell).kind != Kind::tick) return false;
     store(cell, cell.data() == "1" ? 0 : 1);
@@ -240,6 +251,7 @@ bool Grid::finishTyping() {
         commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
+    leave(currentIndex());
     return true;
 }
 

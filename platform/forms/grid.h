@@ -35,6 +35,8 @@ public:
     void onPick(const Field& field, std::function<void(const Row&)> action);
     /// Runs after the user has typed or ticked a cell, with its row, which it may change further.
     void onEdit(RowAction action) { onEdit_ = std::move(action); }
+    /// Runs when a typed cell is left, changed or not, with its row, which it may change further.
+    void onLeaveCell(RowAction action) { onLeaveCell_ = std::move(action); }
     /// Runs after the user has moved to a cell, or has clicked one.
     void onMove(Action action) { onChange(std::move(action)); }
 
@@ -53,12 +55,14 @@ private:
     int widthOf(const GridColumn& column) const;
     void fitHeadings();
     void store(const QModelIndex& cell, Decimal value);
+    void leave(const QModelIndex& cell);
     bool flipTick(const QModelIndex& cell);
     bool pick(const QModelIndex& cell);
     QModelIndex nextTypedCell(int step) const;
     void moveOnAfterEnter();
 
     bool finishTyping() override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     bool focusNextPrevChild(bool next) override;
     void keyboardSearch(const QString&) override {}
     void keyPressEvent(QKeyEvent* event) override;
@@ -71,6 +75,7 @@ private:
     int pickColumn_ = -1;
     std::function<void(const Row&)> onPick_;
     RowAction onEdit_;
+    RowAction onLeaveCell_;
 };
 
 /// A strip to put below a grid, which keeps each box under the column that it sums.

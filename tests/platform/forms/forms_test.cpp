@@ -194,6 +194,17 @@ TEST_F(Forms, AGridTakesAColumnOfFiguresAndCountsTheCellBeingTyped) {
     EXPECT_THAT(clerk.column("grid", 3), ElementsAre("1", "0"));
 }
 
+TEST_F(Forms, AGridTellsOfEachTypedCellThatIsLeftChangedOrNot) {
+    clerk.clickCell("grid", 0, 0);
+    clerk.look([&] { sample->grid.onLeaveCell([](Row& row) { row.set(FINE, row[HOURS] + 1); }); });
+    clerk.clickCell("grid", 1, 1);
+    clerk.clickCell("grid", 0, 1);
+    EXPECT_THAT(clerk.column("grid", 2), ElementsAre("0.00", "1.00"));
+    clerk.type("4");
+    clerk.click("ok");
+    EXPECT_THAT(clerk.column("grid", 2), ElementsAre("5.00", "1.00"));
+}
+
 TEST_F(Forms, TheRightButtonIsEnter) {
     clerk.act([&] {
         Application::instance().setRightButtonIsEnter(true);
