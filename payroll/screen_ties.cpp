@@ -15,6 +15,10 @@
 #include "payroll/exchange/screens/ministry_screens.h"
 #include "payroll/exchange/screens/tax_files_screen.h"
 #include "payroll/exchange/tables.h"
+#include "payroll/monthly/screens/balance_screen.h"
+#include "payroll/monthly/screens/month_close_screen.h"
+#include "payroll/monthly/screens/month_entry_screen.h"
+#include "payroll/monthly/screens/opening_screen.h"
 
 namespace xud {
 
@@ -35,6 +39,10 @@ void tieScreens(PayrollWindow& window) {
     window.tie<EmployeeListScreen>("pl_m_emp");
 
     // The monthly cycle
+    window.tie<OpeningScreen>("pl_inic");
+    window.tie<MonthEntryScreen>("pl_pplanilla");
+    window.tie<MonthCloseScreen>("pl_cierre");
+    window.tie<BalanceScreen>("pl_sal_a");
 
     // Sheets and slips
 

@@ -1,6 +1,7 @@
 #include "payroll/monthly/balance_editor.h"
 
 #include "payroll/monthly/month_close.h"
+#include "payroll/monthly/month_rows.h"
 
 namespace xud {
 namespace {
@@ -9,7 +10,7 @@ using namespace record;
 
 const Layout& editorLayout() {
     static const Layout declared(
-        "PL_SAL_Y", {NUMERO, NOM_T_PLAN, TextField("NOMBRE", 35), SALDO_ANT, TIPO_PLAN});
+        "PL_SAL_Y", {NUMERO, NOM_T_PLAN, TextField("NOMBRE", 35), SALDO_ANT, TIPO_PLAN, NRO});
     return declared;
 }
 
@@ -26,6 +27,7 @@ BalanceEditor::BalanceEditor(const Folder& yearFolder, Waiting waiting)
     CycleTables tables(folder_);
     const CycleTurn turn(tables, waiting_);
     rows_ = copyAs(editorLayout(), employees_.rows());
+    numberRows(rows_);
     for (Row& row : rows_) {
         row.set(NOMBRE, trimmed(row[NOMBRE]));
         if (row[TIPO_PLAN] == 1) row.set(NOM_T_PLAN, "Permanente");

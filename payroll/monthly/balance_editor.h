@@ -11,7 +11,8 @@ class BalanceEditor {
 public:
     BalanceEditor(const Folder& yearFolder, Waiting waiting);
 
-    /// As they were at the start: code, payroll type, name and balance of every employee.
+    /// As they were at the start: code, payroll type, name and balance of every employee,
+    /// in the order of the table, which `NRO` keeps.
     const Rows& rows() const { return rows_; }
 
     /// Writes the balances that differ from those of `rows()`, and no other. Returns the codes of

@@ -21,6 +21,7 @@ int sundaysUpTo(Date lastDay) {
 Rows gridRows(Rows employees, const Rows& divisions, Date lastDay) {
     takeDivisions(employees, divisions);
     Rows rows = copyAs(pl_egrf::layout(), employees);
+    numberRows(rows);
     const int sundays = sundaysUpTo(lastDay);
     for (Row& row : rows) {
         row.set(DIAS_X_MES, payroll::daysPaidPerMonth);
@@ -52,7 +53,8 @@ const Layout& pl_egrf::layout() {
                                               OTROD,      OTROSD,
                                               UFV_INI,    UFV_FIN,
                                               FE_PAGO,    NO_ORDEN,
-                                              CATEGORIA,  SW_SAL_D});
+                                              CATEGORIA,  SW_SAL_D,
+                                              NRO});
     return declared;
 }
 

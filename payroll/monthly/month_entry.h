@@ -28,7 +28,7 @@ const Layout& layout();
 struct MonthEntry {
     std::string NOM_MES;
     MonthHeader header;
-    Rows rows;  ///< Of `pl_egrf`, in the order of the employee table.
+    Rows rows;  ///< Of `pl_egrf`, in the order of the employee table, which `NRO` keeps.
 };
 
 inline const Message noOpenMonth{"Advertencia!!!  No existe Mes Abierto para el Proceso Mensual ",

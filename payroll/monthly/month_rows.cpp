@@ -147,8 +147,7 @@ ComputedMonth computeMonth(Rows employees, const Row& parameters, const Rows& di
 
     takeDivisions(lines, divisions);
     sortBy(lines, {NO_ORDEN, CATEGORIA});
-    int number = 0;
-    for (Row& line : lines) line.set(NRO, ++number);
+    numberRows(lines);
     return {std::move(employees), std::move(lines)};
 }
 
@@ -161,6 +160,11 @@ void takeDivisions(Rows& rows, const Rows& divisions) {
         row.set(NOM_DIVI, trimmed((*found->second)[pl_divi::Nom_Divi]));
         row.set(NO_ORDEN, (*found->second)[pl_divi::No_Orden]);
     }
+}
+
+void numberRows(Rows& rows) {
+    int number = 0;
+    for (Row& row : rows) row.set(NRO, ++number);
 }
 
 void clearTaxResults(Row& employee) {

@@ -29,6 +29,9 @@ ComputedMonth computeMonth(Rows employees, const Row& parameters, const Rows& di
 /// them keeps its own.
 void takeDivisions(Rows& rows, const Rows& divisions);
 
+/// `NRO` becomes 1, 2, 3 and so on.
+void numberRows(Rows& rows);
+
 /// Sets to 0 the RC-IVA columns that the computation works out, from `DOSMIN` on.
 void clearTaxResults(Row& employee);
 

@@ -1,0 +1,160 @@
+#include "tests/payroll/monthly/folder_state.h"
+#include "tests/support/company/test_months.h"
+#include "tests/support/payroll/payroll_screen_test.h"
+
+namespace xud {
+namespace {
+
+using namespace record;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+enum Column { code, overtime = 5, overtimePay, commissions, monthSundays, sundays };
+
+const Message noOpenMonth{"Advertencia!!!  No existe Mes Abierto para el Proceso Mensual ",
+                          "Proceso Mensual ", Icon::stop};
+
+/// March 2024, which has five Sundays, is the last month of the fiscal year.
+class MonthEntryScreen : public PayrollScreenTest {
+protected:
+    MonthEntryScreen() : PayrollScreenTest(2023, INDUSTRIAL) {
+        company.addDivision(1, "VENTAS", 2);
+        company.addDivision(2, "PLANTA", 1);
+        company.append(
+            pl_emple::layout(),
+            {employee(1, {{NOMBRE, "ZAPATA"}, {BASICO, 3000}}),
+             employee(2, {{NOMBRE, "ARCE"}, {SW_SAL_D, 1}, {NO_TDOMING, 4}}),
+             employee(3, {{NOMBRE, "LUNA"}, {SW_SAL_D, 1}, {DIVISION, 2}, {UFV_INI, 2.4_dec}})});
+        company.openMonth(3);
+    }
+
+    void openWithUfvs() {
+        open("pl_pplanilla");
+        clerk.fill("TxtUFV_FIN", "2.41");
+    }
+    std::vector<std::string> cells(Column column) { return clerk.column("Grid1", column); }
+    CycleState state() const { return CycleState(company.folder()); }
+};
+
+TEST_F(MonthEntryScreen, TakesColumnsOfFiguresAndStoresNothingOnCancel) {
+    const FolderState before(company.folder());
+    open("pl_pplanilla");
+    EXPECT_EQ(clerk.text("TxtNom_Mes") + clerk.text("TxtNo_Anio"), "Marzo2024");
+    EXPECT_EQ(clerk.text("TxtFe_Pago"), "31/03/2024");
+    EXPECT_EQ(clerk.text("TxtUFV_INI"), "2.400000");
+    EXPECT_EQ(clerk.text("TxtBasico"), "13,000.00");
+    EXPECT_THAT(cells(code), ElementsAre("3", "1", "2"));
+    EXPECT_THAT(cells(monthSundays), ElementsAre("5", "", "4"));
+
+    clerk.type("\n\n\n\n10\n\n1.5\n20\n");
+    EXPECT_THAT(cells(overtimePay), ElementsAre("", "250.00", ""));
+    EXPECT_EQ(clerk.text("TxtImp_hrs_x"), "250.00");
+    EXPECT_EQ(clerk.text("TxtBono_Otro"), "21.50");
+    clerk.type("\n3\n3\n");
+    EXPECT_THAT(cells(sundays), ElementsAre("3", "", ""));
+
+    for (const auto& [order, first] :
+         {std::pair("Nombre", "2"), {"Codigo", "1"}, {"Division", "3"}}) {
+        clerk.click("CMDORDER");
+        EXPECT_EQ(clerk.text("CMDORDER"), order);
+        EXPECT_EQ(cells(code).front(), first);
+    }
+    EXPECT_THAT(cells(code), ElementsAre("3", "1", "2"));
+
+    clerk.press("Alt+C");
+    EXPECT_TRUE(isAtMenu());
+    EXPECT_TRUE(FolderState(company.folder()) == before);
+}
+
+TEST_F(MonthEntryScreen, ChecksInOrderThenComputesWithTheCellStillBeingTyped) {
+    computeTestMonth(company, 3);
+    open("pl_pplanilla");
+    for (const char* box : {"TxtUFV_INI", "TxtUFV_FIN", "TxtFe_Pago"}) clerk.fill(box, "");
+    const struct {
+        const char* text;
+        const char* focus;
+        const char* typed;
+    } refusals[] = {
+        {" Registre UFV (Final mes anterior) ", "TxtUFV_INI", "2.4"},
+        {"Registre UFV (Final  mes actual)", "TxtUFV_FIN", "2.5"},
+        {"Registre la fecha de pago", "TxtFe_Pago", "01042024"},
+        {"La fecha no corresponde al periodo   01/04/2023  -  31/03/2024", "TxtFe_Pago",
+         "30032024100"},
+        {"Existen Mas de 99 horas extras, Verifique los dias extras  ", "Grid1", "99"},
+    };
+    for (const auto& [text, focus, typed] : refusals) {
+        clerk.press("Alt+P");
+        EXPECT_EQ(clerk.dismiss().text, text);
+        EXPECT_EQ(clerk.focus(), focus);
+        clerk.type(typed);
+    }
+    clerk.click("CMD_Procesar");
+    clerk.waitUntil([&] { return clerk.screen() != "pl_pplanilla"; });
+    EXPECT_EQ(clerk.dismiss(),
+              (Message{"Proceso de la Planilla Concluido", "Planilla de Sueldos"}));
+    EXPECT_TRUE(isAtMenu());
+
+    EXPECT_EQ(Table(company.folder(), pl_emplm::layout()).storedRowCount(), 3U);
+    EXPECT_EQ(state().lines[0][IMP_HRS_X], 4125);
+    EXPECT_EQ(state().lines[0][FE_PAGO], Date(2024, 3, 30));
+    EXPECT_EQ(state().months[2][pl_ctrlm::NO_ANIO], 2024);
+}
+
+TEST_F(MonthEntryScreen, RefusesAMonthThatAnotherUserHasClosed) {
+    openWithUfvs();
+    closeTestMonths(company, {3});
+    const FolderState closed(company.folder());
+    clerk.press("Alt+P");
+    EXPECT_EQ(clerk.dismiss(), noOpenMonth);
+    EXPECT_TRUE(FolderState(company.folder()) == closed);
+}
+
+TEST_F(MonthEntryScreen, NamesAnEmployeeAddedMeanwhile) {
+    openWithUfvs();
+    company.append(pl_emple::layout(), {employee(14)});
+    clerk.press("Alt+P");
+    EXPECT_EQ(clerk.notice(),
+              "CODIGO :          14   NO FUE ENCONTRADO... Presione una Tecla para Continuar ");
+    clerk.press("Space");
+    EXPECT_EQ(clerk.screen(), "pl_pplanilla");
+}
+
+TEST_F(MonthEntryScreen, AnAmountTooWideNamesTheEmployeeAndKeepsRowsAndEntries) {
+    company.update(
+        pl_emple::layout(), [](Row& row) { row.set(BASICO, 999'999'999); }, where(NUMERO, 2));
+    computeTestMonth(company, 3);
+    const Rows lines = state().lines;
+    open("pl_pplanilla");
+    clerk.clickCell("Grid1", 2, commissions);
+    clerk.type("5");
+    clerk.press("Alt+P");
+    clerk.waitUntil([&] { return clerk.screen() != "pl_pplanilla"; });
+    EXPECT_THAT(clerk.dismiss().text, HasSubstr("2-ARCE"));
+    EXPECT_TRUE(state().lines == lines);
+    EXPECT_EQ(state().employees[1][BONO_OTRO], 5);
+    EXPECT_TRUE(clerk.isEnabled("CMD_Procesar"));
+}
+
+TEST_F(MonthEntryScreen, StoresTheMonthEvenWhenAnotherUserPreventsTheCompaction) {
+    const Table elsewhere(company.folder(), pl_emplm::layout());
+    openWithUfvs();
+    clerk.press("Alt+P");
+    clerk.waitUntil([&] { return clerk.screen() != "pl_pplanilla"; });
+    clerk.dismiss();
+    EXPECT_THAT(clerk.dismiss().text, HasSubstr("PL_EMPLM.DBF está en uso"));
+    EXPECT_TRUE(isAtMenu());
+    EXPECT_EQ(elsewhere.rows().size(), 3U);
+}
+
+TEST_F(MonthEntryScreen, CanOnlyBeLeftWhenNoMonthIsOpen) {
+    company.openMonth(0);
+    open("pl_pplanilla");
+    EXPECT_EQ(clerk.dismiss(), noOpenMonth);
+    EXPECT_THAT(cells(code), testing::IsEmpty());
+    EXPECT_EQ(clerk.text("TxtBasico"), "0.00");
+    EXPECT_FALSE(clerk.isEnabled("CMD_Procesar"));
+    EXPECT_EQ(clerk.focus(), "CMD_Cancelar");
+}
+
+}  // namespace
+}  // namespace xud
