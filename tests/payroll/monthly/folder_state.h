@@ -4,8 +4,15 @@
 #include <string>
 
 #include "payroll/monthly/cycle_tables.h"
+#include "tests/support/faulty_file_system.h"
 
 namespace xud {
+
+/// For the thousands of writes around a sweep, which need not wait for the disk.
+inline FileSystem& withoutFlushes() {
+    static FaultyFileSystem neverArmed;
+    return neverArmed;
+}
 
 /// Every file of a folder with its bytes: to compare, or to go back to.
 struct FolderState {
@@ -13,7 +20,8 @@ struct FolderState {
         for (const std::string& name : folder.files()) files[name] = folder.read(name);
     }
 
-    void restoreIn(const Folder& folder) const {
+    void restoreIn(const Folder& target) const {
+        const Folder folder(target.path(), withoutFlushes());
         for (const std::string& name : folder.files()) {
             if (!files.contains(name)) folder.erase(name);
         }
@@ -30,7 +38,7 @@ struct FolderState {
 /// What the three tables of the cycle hold.
 struct CycleState {
     explicit CycleState(const Folder& folder) {
-        const CycleTables tables(folder);
+        const CycleTables tables(Folder(folder.path(), withoutFlushes()));
         employees = tables.employees.rows();
         lines = tables.lines.rows();
         months = tables.months.rows();

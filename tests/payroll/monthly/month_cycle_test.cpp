@@ -41,15 +41,15 @@ protected:
         std::ranges::for_each(typed.rows, typeEntries);
         return typed;
     }
-    RunResult run(const MonthEntry& typed, FileSystem& system = realFileSystem()) const {
+    RunResult run(const MonthEntry& typed, FileSystem& system = withoutFlushes()) const {
         EntryTables tables(folderOn(system));
         return runMonth(tables, typed.header, typed.rows, neverWaits);
     }
-    Refusal close(int month, FileSystem& system = realFileSystem()) const {
+    Refusal close(int month, FileSystem& system = withoutFlushes()) const {
         CycleTables tables(folderOn(system));
         return closeMonth(tables, month, neverWaits);
     }
-    void takeTurn(FileSystem& system = realFileSystem()) const {
+    void takeTurn(FileSystem& system = withoutFlushes()) const {
         CycleTables tables(folderOn(system));
         settledMonths(tables, neverWaits);
     }

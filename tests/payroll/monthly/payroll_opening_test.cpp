@@ -36,14 +36,14 @@ protected:
         };
         const FolderState start(year);
         const FolderState previousYear(previous.folder());
-        openOn(realFileSystem());
+        openOn(withoutFlushes());
         const CycleState after(year);
 
         for (const Fault fault : {Fault::cutOff, Fault::once, Fault::diskFull}) {
             const int calls = sweep(
                 fault, [&] { start.restoreIn(year); }, openOn,
                 [&](bool failed) {
-                    if (failed) openOn(realFileSystem());
+                    if (failed) openOn(withoutFlushes());
                     EXPECT_TRUE(CycleState(year) == after);
                     EXPECT_TRUE(FolderState(previous.folder()) == previousYear);
                 });
