@@ -1,13 +1,9 @@
 // The employee list, from its menu bar to its first painting.
 
-#include <array>
-
+#include "bench/desk.h"
 #include "bench/floor.h"
-#include "payroll/core/screens/payroll_window.h"
 #include "payroll/employees/employee_register.h"
 #include "payroll/employees/payroll_record.h"
-#include "payroll/screen_ties.h"
-#include "platform/forms/application.h"
 #include "tests/support/company/test_company.h"
 
 namespace xud {
@@ -32,29 +28,10 @@ void employeeListOpened(benchmark::State& state) {
     for (int code = 1; code <= divisions; ++code) company.addDivision(code, "PLANTA", code);
     company.append(pl_emple::layout(), staffOf(state));
 
-    std::array<char, 6> name{"bench"};
-    char* argv = name.data();
-    int argc = 1;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    const Application application(argc, &argv);
-    PayrollWindow window(company.context());
-    tieScreens(window);
-    window.show();
-
-    const auto closeList = [] {
-        if (auto* list = dynamic_cast<Screen*>(Application::frontWindow())) list->finish();
-        Application::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Application::processEvents();
-    };
-    const auto openList = [&] {
-        window.open("pl_m_emp");
-        Application::processEvents();
-        Application::frontWindow()->repaint();
-    };
-    measureBesideFloor(state, {.prepare = closeList, .work = openList, .floor = [&] {
-                                   company.rows(pl_emple::layout());
-                               }});
-    closeList();
+    Desk desk(company);
+    measureBesideFloor(state, {.prepare = Desk::close,
+                               .work = [&] { desk.open("pl_m_emp"); },
+                               .floor = [&] { company.rows(pl_emple::layout()); }});
 }
 BENCHMARK(employeeListOpened)->Arg(50)->Arg(500)->Arg(5000)->Apply(turns<11>);
 

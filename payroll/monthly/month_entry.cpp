@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "payroll/core/month_status.h"
+#include "payroll/employees/employee_list.h"
 #include "payroll/monthly/month_close.h"
 
 namespace xud {
@@ -19,7 +20,7 @@ int sundaysUpTo(Date lastDay) {
 }
 
 Rows gridRows(Rows employees, const Rows& divisions, Date lastDay) {
-    takeDivisions(employees, divisions);
+    fillDivisions(employees, divisions);
     Rows rows = copyAs(pl_egrf::layout(), employees);
     numberRows(rows);
     const int sundays = sundaysUpTo(lastDay);

@@ -1,9 +1,8 @@
 #include "payroll/monthly/month_rows.h"
 
-#include <map>
-
 #include "payroll/core/month_status.h"
 #include "payroll/core/tables.h"
+#include "payroll/employees/employee_list.h"
 #include "payroll/employees/payroll_record.h"
 #include "platform/values/error.h"
 
@@ -145,21 +144,10 @@ ComputedMonth computeMonth(Rows employees, const Row& parameters, const Rows& di
         }
     }
 
-    takeDivisions(lines, divisions);
+    fillDivisions(lines, divisions);
     sortBy(lines, {NO_ORDEN, CATEGORIA});
     numberRows(lines);
     return {std::move(employees), std::move(lines)};
-}
-
-void takeDivisions(Rows& rows, const Rows& divisions) {
-    std::map<std::int64_t, const Row*> byCode;
-    for (const Row& division : divisions) byCode[division[pl_divi::No_Divi]] = &division;
-    for (Row& row : rows) {
-        const auto found = byCode.find(row[DIVISION]);
-        if (found == byCode.end()) continue;
-        row.set(NOM_DIVI, trimmed((*found->second)[pl_divi::Nom_Divi]));
-        row.set(NO_ORDEN, (*found->second)[pl_divi::No_Orden]);
-    }
 }
 
 void numberRows(Rows& rows) {

@@ -25,10 +25,6 @@ ComputedMonth computeMonth(Rows employees, const Row& parameters, const Rows& di
                            const MonthHeader& month,
                            const std::function<void(const Row&)>& reached);
 
-/// Gives each row the name and the print order of its division. A row whose division is not among
-/// them keeps its own.
-void takeDivisions(Rows& rows, const Rows& divisions);
-
 /// `NRO` becomes 1, 2, 3 and so on.
 void numberRows(Rows& rows);
 
