@@ -95,7 +95,7 @@ double limitFor(const benchmark::State& state) {
     return state.range(0) == 5000 ? 10 : 0;
 }
 
-/// The dearer case: the month was computed before, so the compaction has its rows to remove.
+/// The dearer case: the month was computed before, and every one of its rows changes.
 void monthProcessed(benchmark::State& state) {
     const Firm firm(state.range(0));
     Desk desk(firm);

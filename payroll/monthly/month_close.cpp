@@ -85,16 +85,14 @@ std::optional<std::int64_t> monthLeftHalfClosed(const CycleTables& tables) {
 }  // namespace
 
 CycleTurn::CycleTurn(CycleTables& tables, const Waiting& waiting)
-    : tables_(tables),
-      lock_(lockTable(tables.months, waiting)),
-      finished_(monthLeftHalfClosed(tables)) {
+    : lock_(lockTable(tables.months, waiting)), finished_(monthLeftHalfClosed(tables)) {
     if (!finished_) return;
     finishClose(*this, tables, *finished_, balancesForNextMonth(tables.lines), Attempt::repeated,
                 waiting);
 }
 
-bool CycleTurn::isOpen(std::int64_t month) const {
-    const std::optional<Row> open = openMonthOf(tables_.months);
+bool isOpenMonth(const Table& months, std::int64_t month) {
+    const std::optional<Row> open = openMonthOf(months);
     return open && (*open)[NO_MES] == month;
 }
 
@@ -106,7 +104,9 @@ Rows settledMonths(CycleTables& tables, const Waiting& waiting) {
 Refusal closeMonth(CycleTables& tables, std::int64_t month, const Waiting& waiting) {
     CycleTurn turn(tables, waiting);
     if (turn.hasFinished(month)) return {};
-    if (!turn.isOpen(month)) return Message{"ERROR! en el cierre del mes ", "Error de datos"};
+    if (!isOpenMonth(tables.months, month)) {
+        return Message{"ERROR! en el cierre del mes ", "Error de datos"};
+    }
 
     const Balances next = balancesForNextMonth(tables.lines);
     passToNextMonth(tables.months, next.empty() ? closedButUnfinished : status::closed);

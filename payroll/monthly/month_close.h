@@ -23,17 +23,17 @@ public:
     /// Waits for the turn, and finishes a close that was cut off.
     CycleTurn(CycleTables& tables, const Waiting& waiting);
 
-    bool isOpen(std::int64_t month) const;
     /// Whether this turn began by finishing the close of that month.
     bool hasFinished(std::int64_t month) const { return finished_ == month; }
     /// Commits what was written in PL_CTRLM. The turn goes on.
     void commit() { lock_.commit(); }
 
 private:
-    CycleTables& tables_;
     TableLock lock_;
     std::optional<std::int64_t> finished_;
 };
+
+bool isOpenMonth(const Table& months, std::int64_t month);
 
 /// The rows of PL_CTRLM, read in a turn.
 Rows settledMonths(CycleTables& tables, const Waiting& waiting);

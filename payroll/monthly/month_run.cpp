@@ -74,12 +74,32 @@ RunResult computeEmployees(EntryTables& tables, const MonthHeader& header, const
     return result;
 }
 
+/// The new rows take the places of the old, which spares the compaction from moving them there.
+void replaceOpenLines(Table& table, const Rows& lines) {
+    const RowFilter isOpen = withStatus(status::open);
+    auto next = lines.begin();
+    std::uint32_t lastReplaced = 0;
+    const std::size_t oldCount = table.update(isOpen, [&](Row& row) {
+        if (next == lines.end()) return;
+        lastReplaced = row.position();
+        row = table.blankRow();
+        row.copyFrom(*next++);
+    });
+    if (oldCount > lines.size()) {
+        table.markDeleted(
+            [&](const Row& row) { return row.position() > lastReplaced && isOpen(row); });
+    }
+    for (; next != lines.end(); ++next) table.append(*next);
+}
+
 }  // namespace
 
 RunResult runMonth(EntryTables& tables, const MonthHeader& header, const Rows& grid,
                    const Waiting& waiting, const RunProgress& progress) {
-    CycleTurn turn(tables, waiting);
-    if (!turn.isOpen(header.lastDay.month())) return {Kind::monthNotOpen};
+    // The bare lock will do: `beginEntry` left no close half done, and any later one closed this
+    // month.
+    TableLock turn = lockTable(tables.months, waiting);
+    if (!isOpenMonth(tables.months, header.lastDay.month())) return {Kind::monthNotOpen};
     storeUfvs(tables.months, header);
     turn.commit();
 
@@ -87,10 +107,7 @@ RunResult runMonth(EntryTables& tables, const MonthHeader& header, const Rows& g
     const RunResult result = computeEmployees(tables, header, grid, waiting, progress, lines);
     if (result.kind != Kind::done) return result;
 
-    writeLocked(tables.lines, waiting, [&] {
-        tables.lines.markDeleted(withStatus(status::open));
-        tables.lines.append(lines);
-    });
+    writeLocked(tables.lines, waiting, [&] { replaceOpenLines(tables.lines, lines); });
     return result;
 }
 

@@ -23,13 +23,14 @@ struct RunProgress {
     std::function<void(const Row& employee)> reached = [](const Row&) {};
 };
 
-/// Stores the UFVs and the entries of the grid, computes every employee and replaces the rows of
-/// the open month, all in one turn. After a failure those rows are as they were, and the run can be
-/// repeated. An amount too wide for its field throws an `Error` that names the employee.
+/// For what `beginEntry` gave. Stores the UFVs and the entries of the grid, computes every employee
+/// and replaces the rows of the open month, all in one turn. After a failure those rows are as they
+/// were, and the run can be repeated. An amount too wide for its field throws an `Error` that names
+/// the employee.
 RunResult runMonth(EntryTables& tables, const MonthHeader& header, const Rows& grid,
                    const Waiting& waiting, const RunProgress& progress = {});
 
-/// Removes from PL_EMPLM the rows that runs have replaced. Throws while anyone has it open.
+/// Removes from PL_EMPLM the rows marked deleted. Throws while anyone has it open.
 void compactLines(const Folder& folder);
 
 }  // namespace xud

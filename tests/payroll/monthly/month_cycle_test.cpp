@@ -54,6 +54,11 @@ protected:
         settledMonths(tables, neverWaits);
     }
 
+    void deleteEmployee(int code) const {
+        Table employees(company.folder(), pl_emple::layout());
+        writeLocked(employees, neverWaits, [&] { employees.markDeleted(where(NUMERO, code)); });
+    }
+
     /// Leaves the close of February cut off where it has to wait for that table.
     void cutOffCloseAt(const Layout& table) const {
         Table other(company.folder(), table);
@@ -133,6 +138,24 @@ TEST_F(MonthCycle, RunStopsAtAnEmployeeAddedMeanwhileWithTheEntriesBeforeStored)
     EXPECT_TRUE(state().lines == lines);
 }
 
+TEST_F(MonthCycle, EachRunLeavesOneRowForEachEmployeeOfTheMoment) {
+    const auto codesAfterRun = [&] {
+        run(entry());
+        std::string codes;
+        for (const Row& line : state().lines)
+            codes += std::to_string(line[NUMERO]) + statusOf(line);
+        return codes;
+    };
+    EXPECT_EQ(codesAfterRun(), "1S2S1P2P");
+    company.append(pl_emple::layout(), {employee(3, {{CATEGORIA, 0}, {UFV_INI, 2}})});
+    EXPECT_EQ(codesAfterRun(), "1S2S3P1P2P");
+    deleteEmployee(1);
+    EXPECT_EQ(codesAfterRun(), "1S2S3P2P");
+    deleteEmployee(2);
+    deleteEmployee(3);
+    EXPECT_EQ(codesAfterRun(), "1S2S");
+}
+
 TEST_F(MonthCycle, RunsAndClosesWaitForOneAnother) {
     const MonthEntry typed = entry();
     EntryTables tables(company.folder());
@@ -151,6 +174,7 @@ TEST_F(MonthCycle, RunsAndClosesWaitForOneAnother) {
 
 TEST_F(MonthCycle, RunStruckAtAnyCallKeepsWholeMonthsAndCanBeRepeated) {
     computeTestMonth(company, 2);
+    deleteEmployee(1);
     const MonthEntry typed = entry();
     const FolderState start(company.folder());
     const CycleState before = state();

@@ -68,6 +68,7 @@ TEST_F(MonthEntryScreen, TakesColumnsOfFiguresAndStoresNothingOnCancel) {
 
 TEST_F(MonthEntryScreen, ChecksInOrderThenComputesWithTheCellStillBeingTyped) {
     computeTestMonth(company, 3);
+    company.append(pl_emplm::layout(), {employee(9, {{NO_MES, 3}, {PROCESADO, "P"}})});
     open("pl_pplanilla");
     for (const char* box : {"TxtUFV_INI", "TxtUFV_FIN", "TxtFe_Pago"}) clerk.fill(box, "");
     const struct {
