@@ -35,14 +35,14 @@ const AnswerButton& buttonFor(Answer answer) {
     return answerButtons.at(static_cast<std::size_t>(answer));
 }
 
+}  // namespace
+
 int runOverFrontWindow(QDialog& dialog) {
     clearWaitWindow();
     const int result = dialog.exec();
     if (QWidget* parent = dialog.parentWidget()) parent->activateWindow();
     return result;
 }
-
-}  // namespace
 
 Answer choose(const Message& message, const std::vector<Answer>& answers, Answer preset) {
     QMessageBox box(Application::frontWindow());

@@ -7,11 +7,17 @@
 #include "platform/system/folder.h"
 #include "platform/values/message.h"
 
+class QDialog;
+
 // Modal dialogs over the window in front. Each takes down the wait window, if one is up.
 
 namespace xud {
 
 enum class Answer { ok, yes, no, abort, retry, ignore };
+
+/// Runs one of Qt's dialogs, made with `Application::frontWindow()` as its parent; returns its
+/// result.
+int runOverFrontWindow(QDialog& dialog);
 
 /// A message box with these buttons, of which `preset` is the default.
 Answer choose(const Message& message, const std::vector<Answer>& answers, Answer preset);
