@@ -19,6 +19,8 @@
 #include "payroll/monthly/screens/month_close_screen.h"
 #include "payroll/monthly/screens/month_entry_screen.h"
 #include "payroll/monthly/screens/opening_screen.h"
+#include "payroll/sheets/screens/monthly_sheet_screen.h"
+#include "payroll/sheets/screens/slip_screen.h"
 
 namespace xud {
 
@@ -45,6 +47,10 @@ void tieScreens(PayrollWindow& window) {
     window.tie<BalanceScreen>("pl_sal_a");
 
     // Sheets and slips
+    const auto sheetPrinter = std::make_shared<report::Printer>(report::oficioLandscape());
+    const auto slipPrinter = std::make_shared<report::Printer>(report::letterPortrait());
+    window.tie<MonthlySheetScreen>("pl_planilla", sheetPrinter);
+    window.tie<SlipScreen>("pl_papeleta", monthlySlips(), slipPrinter);
 
     // The aguinaldo
 
