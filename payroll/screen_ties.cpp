@@ -1,5 +1,7 @@
 #include "payroll/screen_ties.h"
 
+#include "payroll/bonus/screens/bonus_printing.h"
+#include "payroll/bonus/screens/bonus_sheet_screen.h"
 #include "payroll/bonus/tables.h"
 #include "payroll/core/screens/about_box.h"
 #include "payroll/core/screens/company_screen.h"
@@ -53,6 +55,8 @@ void tieScreens(PayrollWindow& window) {
     window.tie<SlipScreen>("pl_papeleta", monthlySlips(), slipPrinter);
 
     // The aguinaldo
+    window.tie<BonusSheetScreen>("pl_planillaag", sheetPrinter);
+    window.tie<SlipScreen>("pl_papeletaag", bonusSlips(), slipPrinter);
 
     // Files for the authorities
     window.tie<TaxFilesScreen>("pl_exp_p");
