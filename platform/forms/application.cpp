@@ -45,6 +45,20 @@ public:
     }
 };
 
+/// Qt's own Spanish, mended where it fails in the printing dialogs.
+class Spanish : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char* context, const char* text, const char* comment,
+                      int count) const override {
+        const std::string_view english = text;
+        if (english.starts_with("Fan-fold German Legal")) return "Oficio (216 x 330 mm)";
+        if (english == "Pages") return "Páginas";
+        return QTranslator::translate(context, text, comment, count);
+    }
+};
+
 QPalette lightPalette() {
     QPalette palette(QColor(244, 247, 251), NOM_BackColor_);
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
@@ -95,7 +109,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setFont(font);
 
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Bolivia));
-    auto* spanish = new QTranslator(this);
+    auto* spanish = new Spanish(this);
     if (spanish->load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         installTranslator(spanish);
     }
