@@ -26,6 +26,12 @@ Row readCompanyRecord(const Folder& yearFolder, Access access) {
     return company;
 }
 
+Folder previousYearFolder(const InstallTree& install, const Row& company) {
+    using namespace empresas;
+    return install.yearFolder(trimmed(company[DIR1]), trimmed(company[SDIR1]),
+                              std::to_string(leadingNumber(company[SDIR2]) - 1));
+}
+
 FiscalYear fiscalYearOf(const Row& company) {
     return {company[empresas::FECHA_INI], company[empresas::FECHA_FIN]};
 }

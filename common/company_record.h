@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/fiscal_year.h"
+#include "common/install_tree.h"
 #include "platform/tables/table.h"
 
 namespace xud {
@@ -50,5 +51,7 @@ const Layout& registerLayout();
 /// The first row of the record; a blank one when it has none.
 Row readCompanyRecord(const Folder& yearFolder, Access access = Access::shared);
 FiscalYear fiscalYearOf(const Row& company);
+/// Where the fiscal year before that of the record lies, if the company has one.
+Folder previousYearFolder(const InstallTree& install, const Row& company);
 
 }  // namespace xud

@@ -45,6 +45,13 @@ void fillDivisions(Rows& rows, const Rows& divisions) {
     }
 }
 
+void numberLines(Rows& rows) {
+    std::multimap<std::pair<std::int64_t, std::int64_t>, Row*> inPrintOrder;
+    for (Row& row : rows) inPrintOrder.emplace(std::pair(row[NO_ORDEN], row[CATEGORIA]), &row);
+    int number = 0;
+    for (const auto& [key, row] : inPrintOrder) row->set(NRO, ++number);
+}
+
 Rows listOfEmployees(const Table& employees, const Table& divisions) {
     Rows lines;
     employees.scan([&](const Row& employee) { lines.push_back(listLineOf(employee)); });

@@ -108,6 +108,7 @@ std::string Folder::read(std::string_view name) const {
 
 template <class Fill>
 void Folder::replace(std::string_view name, Fill fill) const {
+    if (!exists()) throw fileMissing(path_);
     const Path target = pathOf(name);
     const Path passing = path_ / (uniqueName() + ".TMP");
     try {

@@ -11,9 +11,7 @@ constexpr std::size_t longestKey = 240;
 
 /// The file format orders numbers as doubles. Keys only order rows; no value is read from them.
 std::string numericKey(Decimal value) {
-    double divisor = 1;
-    for (int i = 0; i < value.scale(); ++i) divisor *= 10;
-    const auto bits = std::bit_cast<std::uint64_t>(static_cast<double>(value.units()) / divisor);
+    const auto bits = std::bit_cast<std::uint64_t>(value.nearestDouble());
     return bigEndian(8, value < 0 ? ~bits : bits | std::uint64_t{1} << 63);
 }
 

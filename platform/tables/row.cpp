@@ -40,12 +40,8 @@ std::optional<std::string> storedNumber(const Column& column, Decimal value) try
             return littleEndian(4, static_cast<std::uint64_t>(value.whole()));
         case 'Y':
             return littleEndian(8, static_cast<std::uint64_t>(value.rounded(4).units()));
-        case 'B': {
-            const std::string digits = value.toString();
-            double nearest = 0;
-            std::from_chars(digits.data(), digits.data() + digits.size(), nearest);
-            return littleEndian(8, std::bit_cast<std::uint64_t>(nearest));
-        }
+        case 'B':
+            return littleEndian(8, std::bit_cast<std::uint64_t>(value.nearestDouble()));
         default:
             std::string digits = value.toString(std::min(column.decimals(), Decimal::maxScale));
             if (std::cmp_greater(digits.size(), column.width())) return std::nullopt;

@@ -93,6 +93,11 @@ std::string Decimal::toString() const {
     return {begin, end};
 }
 
+double Decimal::nearestDouble() const {
+    // Up to 15 digits both terms are exact, so the quotient is rounded only once.
+    return static_cast<double>(units_) / static_cast<double>(powersOfTen.at(scale_));
+}
+
 Decimal Decimal::operator-() const {
     return ofUnits(narrow(-Wide{units_}), scale_);
 }

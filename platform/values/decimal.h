@@ -43,6 +43,8 @@ public:
     /// "-1234.50": with the decimals that the value carries, or with as many as asked for.
     std::string toString() const;
     std::string toString(int decimals) const { return rounded(decimals).toString(); }
+    /// For the file formats that hold nothing else: index keys and spreadsheet cells.
+    double nearestDouble() const;
 
     Decimal operator-() const;
     Decimal& operator+=(Decimal other);

@@ -117,6 +117,15 @@ std::string fromCodePage(std::string_view bytes, CodePage page) {
     return text;
 }
 
+std::u16string toUtf16(std::string_view text) {
+    std::u16string units;
+    while (!text.empty()) {
+        const char32_t character = takeCharacter(text);
+        units += character <= 0xFFFF ? static_cast<char16_t>(character) : u'?';
+    }
+    return units;
+}
+
 bool isStorable(std::string_view text) {
     return fromCodePage(toCodePage(text)) == text;
 }

@@ -15,6 +15,8 @@ enum class CodePage { windows1252, dos850, dos437 };
 /// A character that the code page lacks becomes "?".
 std::string toCodePage(std::string_view text, CodePage page = CodePage::windows1252);
 std::string fromCodePage(std::string_view bytes, CodePage page = CodePage::windows1252);
+/// A character beyond sixteen bits becomes "?".
+std::u16string toUtf16(std::string_view text);
 /// Whether Windows-1252 has every character of the text.
 bool isStorable(std::string_view text);
 
