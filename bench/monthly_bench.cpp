@@ -58,7 +58,9 @@ public:
         qApp->installEventFilter(this);
         screen.findChild<QPushButton*>(button)->click();
         Desk::close();
-        if (!message_.startsWith(lastMessage)) state.SkipWithError(qPrintable(message_));
+        const bool asExpected =
+            *lastMessage == 0 ? message_.isEmpty() : message_.startsWith(lastMessage);
+        if (!asExpected) state.SkipWithError(qPrintable(message_));
     }
 
 private:
@@ -126,6 +128,17 @@ void monthClosed(benchmark::State& state) {
     measureWithMemory(state, {prepare, work, [&] { firm.floor(); }, limitFor(state)});
 }
 BENCHMARK(monthClosed)->Arg(50)->Arg(500)->Arg(5000)->Apply(turns<11>);
+
+/// Its floor is the computation of a month.
+void aguinaldoComputed(benchmark::State& state) {
+    const Firm firm(state.range(0));
+    Desk desk(firm);
+    const auto aguinaldo = [&] { Press(state, desk.open("pl_pplanillaag"), "CMD_Procesar", ""); };
+    measureBesideFloor(state, {.work = aguinaldo,
+                               .floor = [&] { firm.computeDecember(); },
+                               .limit = state.range(0) == 5000 ? 2.0 : 0});
+}
+BENCHMARK(aguinaldoComputed)->Arg(50)->Arg(500)->Arg(5000)->Apply(turns<11>);
 
 }  // namespace
 }  // namespace xud

@@ -2,6 +2,7 @@
 
 #include "payroll/bonus/screens/bonus_printing.h"
 #include "payroll/bonus/screens/bonus_sheet_screen.h"
+#include "payroll/bonus/screens/aguinaldo_screen.h"
 #include "payroll/bonus/tables.h"
 #include "payroll/core/screens/about_box.h"
 #include "payroll/core/screens/company_screen.h"
@@ -57,6 +58,7 @@ void tieScreens(PayrollWindow& window) {
     // The aguinaldo
     window.tie<BonusSheetScreen>("pl_planillaag", sheetPrinter);
     window.tie<SlipScreen>("pl_papeletaag", bonusSlips(), slipPrinter);
+    window.tie<AguinaldoScreen>("pl_pplanillaag");
 
     // Files for the authorities
     window.tie<TaxFilesScreen>("pl_exp_p");

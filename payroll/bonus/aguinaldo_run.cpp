@@ -105,7 +105,7 @@ Rows bonusRowsOf(Quarter quarter, int year) {
         store(row, earned ? months : BonusMonths{}, bonus);
         rows.push_back(std::move(row));
     }
-    numberLines(rows);
+    numberInPrintOrder(rows);
     return rows;
 }
 

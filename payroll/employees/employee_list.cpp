@@ -45,7 +45,7 @@ void fillDivisions(Rows& rows, const Rows& divisions) {
     }
 }
 
-void numberLines(Rows& rows) {
+void numberInPrintOrder(Rows& rows) {
     std::multimap<std::pair<std::int64_t, std::int64_t>, Row*> inPrintOrder;
     for (Row& row : rows) inPrintOrder.emplace(std::pair(row[NO_ORDEN], row[CATEGORIA]), &row);
     int number = 0;

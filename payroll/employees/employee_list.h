@@ -19,7 +19,7 @@ Rows listLinesOf(const Rows& payrollRecords);
 void fillDivisions(Rows& rows, const Rows& divisions);
 
 /// Sets `NRO` to 1, 2, 3... by division print order and then by category. The rows stay in place.
-void numberLines(Rows& rows);
+void numberInPrintOrder(Rows& rows);
 
 /// Every employee of PL_EMPLE, by division print order and then by category.
 Rows listOfEmployees(const Table& employees, const Table& divisions);

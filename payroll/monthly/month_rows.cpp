@@ -145,8 +145,7 @@ ComputedMonth computeMonth(Rows employees, const Row& parameters, const Rows& di
     }
 
     fillDivisions(lines, divisions);
-    sortBy(lines, {NO_ORDEN, CATEGORIA});
-    numberRows(lines);
+    numberInPrintOrder(lines);
     return {std::move(employees), std::move(lines)};
 }
 

@@ -16,7 +16,7 @@ struct MonthHeader : payroll::Month {
 
 struct ComputedMonth {
     Rows employees;  ///< With their earnings and the month's header, in the order given.
-    Rows lines;      ///< The rows for PL_EMPLM, in the order of their numbers.
+    Rows lines;      ///< The rows for PL_EMPLM, numbered, in that same order.
 };
 
 /// `employees` hold the month's entries; `parameters` is the row of PL_CODIG. An amount that cannot

@@ -14,9 +14,10 @@ using Kind = RunResult::Kind;
 
 constexpr int overtimeLimit = 100;
 
-constexpr Field entryFields[] = {DIAS_X_MES, HRS_X_DIA,  BASICO,     NO_HRS_X,
-                                 IMP_HRS_X,  BONO_OTRO,  BONO_OTROS, NO_TDOMING,
-                                 NO_DOMING,  FORMULARIO, OTROD,      OTROSD};
+/// Not `BASICO`, which the grid only shows: a raise saved since it was filled must not be undone.
+constexpr Field entryFields[] = {DIAS_X_MES, HRS_X_DIA,  NO_HRS_X,   IMP_HRS_X,
+                                 BONO_OTRO,  BONO_OTROS, NO_TDOMING, NO_DOMING,
+                                 FORMULARIO, OTROD,      OTROSD};
 
 void storeUfvs(Table& months, const MonthHeader& header) {
     months.updateFirst(withStatus(status::open), [&](Row& month) {

@@ -36,8 +36,8 @@ std::string PayrollOpening::previousYear() const {
 }
 
 std::string PayrollOpening::pathOfPreviousYear() const {
-    return '\\' + trimmed(company_[DIR1]) + '\\' + trimmed(company_[SDIR1]) + '\\' +
-           previousYear() + '\\';
+    return toText(toPath('/' + trimmed(company_[DIR1]) + '/' + trimmed(company_[SDIR1]) + '/' +
+                         previousYear() + '/'));
 }
 
 Refusal PayrollOpening::missingTable() const {
@@ -68,8 +68,7 @@ Refusal PayrollOpening::openFromPreviousYear(int startMonth) {
         return Message{"No existe la fecha inicial para  apertura", previousYearTitle,
                        Icon::exclamation};
     }
-    const Folder previous = InstallTree::around(folder_).yearFolder(
-        trimmed(company_[DIR1]), trimmed(company_[SDIR1]), previousYear());
+    const Folder previous = previousYearFolder(InstallTree::around(folder_), company_);
     if (!Table::exists(previous, pl_emplm::layout().name())) {
         return Message{"ERROR!!! No Existe La Gestión.. " + previousYear(), missingTitle,
                        Icon::exclamation};

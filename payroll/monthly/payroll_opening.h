@@ -16,7 +16,7 @@ public:
     explicit PayrollOpening(const Folder& yearFolder);
 
     Date lastDayOfPreviousYear() const;
-    /// As the company record spells it: "\XUD-VOQV\01-EMPRE\2017\".
+    /// From the folder that holds the install root, with the system's own separator.
     std::string pathOfPreviousYear() const;
 
     Refusal missingTable() const;

@@ -2,7 +2,6 @@
 
 #include <xlsxwriter.h>
 
-#include <cmath>
 #include <map>
 #include <memory>
 
@@ -15,11 +14,6 @@ constexpr int headingFontSize = 8;
 /// Five lines: not every application makes room for wrapped text when it opens a file.
 constexpr double headingHeight = 56.25;
 constexpr int columnNumberFontSize = 10;
-
-/// Cells hold binary floating point. Both terms are exact, so the quotient is the nearest there is.
-double cellValueOf(Decimal number) {
-    return static_cast<double>(number.units()) / std::pow(10.0, number.scale());
-}
 
 bool holdsDates(const WorkbookColumn& column) {
     return column.kind == CellKind::date || column.kind == CellKind::requiredDate;
@@ -99,7 +93,7 @@ private:
     }
 
     void put(Decimal number, lxw_format* format) {
-        check(worksheet_write_number(sheet_, row_, column_, cellValueOf(number), format));
+        check(worksheet_write_number(sheet_, row_, column_, number.nearestDouble(), format));
     }
 
     void put(Date date, lxw_format* format) {

@@ -138,6 +138,15 @@ TEST_F(MonthCycle, RunStopsAtAnEmployeeAddedMeanwhileWithTheEntriesBeforeStored)
     EXPECT_TRUE(state().lines == lines);
 }
 
+TEST_F(MonthCycle, RunPaysARaiseSavedWhileTheGridWasOpen) {
+    const MonthEntry typed = entry();
+    company.update(pl_emple::layout(), [](Row& row) { row.set(BASICO, 12'345); });
+
+    ASSERT_EQ(run(typed).kind, Kind::done);
+    EXPECT_EQ(state().employees[0][BASICO], 12'345);
+    EXPECT_EQ(state().lines.back()[BASICO], 12'345);
+}
+
 TEST_F(MonthCycle, EachRunLeavesOneRowForEachEmployeeOfTheMoment) {
     const auto codesAfterRun = [&] {
         run(entry());
@@ -148,9 +157,9 @@ TEST_F(MonthCycle, EachRunLeavesOneRowForEachEmployeeOfTheMoment) {
     };
     EXPECT_EQ(codesAfterRun(), "1S2S1P2P");
     company.append(pl_emple::layout(), {employee(3, {{CATEGORIA, 0}, {UFV_INI, 2}})});
-    EXPECT_EQ(codesAfterRun(), "1S2S3P1P2P");
+    EXPECT_EQ(codesAfterRun(), "1S2S1P2P3P");
     deleteEmployee(1);
-    EXPECT_EQ(codesAfterRun(), "1S2S3P2P");
+    EXPECT_EQ(codesAfterRun(), "1S2S2P3P");
     deleteEmployee(2);
     deleteEmployee(3);
     EXPECT_EQ(codesAfterRun(), "1S2S");

@@ -179,7 +179,7 @@ TEST(Computation, NumbersTheLinesAndLeavesOnlyEarningsWithTheEmployee) {
                         line[NOM_DIVI]);
     }
     EXPECT_THAT(order,
-                testing::ElementsAre("1:1", "2:2PLANTA", "3:4VENTAS", "4:3VENTAS", "5:5VENTAS"));
+                testing::ElementsAre("5:5VENTAS", "3:4VENTAS", "4:3VENTAS", "2:2PLANTA", "1:1"));
     EXPECT_EQ(lines[0][DIAS_COTIZ], 28);
     EXPECT_EQ(lines[0][DEPTO], "La Paz");
 
