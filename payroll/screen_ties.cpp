@@ -1,8 +1,8 @@
 #include "payroll/screen_ties.h"
 
+#include "payroll/bonus/screens/aguinaldo_screen.h"
 #include "payroll/bonus/screens/bonus_printing.h"
 #include "payroll/bonus/screens/bonus_sheet_screen.h"
-#include "payroll/bonus/screens/aguinaldo_screen.h"
 #include "payroll/bonus/tables.h"
 #include "payroll/core/screens/about_box.h"
 #include "payroll/core/screens/company_screen.h"
@@ -56,9 +56,9 @@ void tieScreens(PayrollWindow& window) {
     window.tie<SlipScreen>("pl_papeleta", monthlySlips(), slipPrinter);
 
     // The aguinaldo
+    window.tie<AguinaldoScreen>("pl_pplanillaag");
     window.tie<BonusSheetScreen>("pl_planillaag", sheetPrinter);
     window.tie<SlipScreen>("pl_papeletaag", bonusSlips(), slipPrinter);
-    window.tie<AguinaldoScreen>("pl_pplanillaag");
 
     // Files for the authorities
     window.tie<TaxFilesScreen>("pl_exp_p");

@@ -27,9 +27,8 @@ std::optional<BonusEarnings> averageOf(const BonusMonths& months) {
 
 Money amountOf(Money average, Service service) {
     if (service.months == 12) return average;
-    const Money perMonth = roundToCents(average / 12);
-    const Money perDay = roundToCents(average / 360);
-    return roundToCents(perMonth * service.months) + roundToCents(perDay * service.days);
+    return roundToCents(bonusPerMonth(average) * service.months) +
+           roundToCents(bonusPerDay(average) * service.days);
 }
 
 }  // namespace
@@ -41,6 +40,14 @@ Service serviceOf(Date entry, int year) {
     if (entry.day() == 1) return {.months = 13 - entry.month()};
     return {.months = 12 - entry.month(),
             .days = Date::lastOfMonth(entry.year(), entry.month()) - entry + 1};
+}
+
+Money bonusPerMonth(Money average) {
+    return roundToCents(average / 12);
+}
+
+Money bonusPerDay(Money average) {
+    return roundToCents(average / 360);
 }
 
 std::optional<Aguinaldo> aguinaldoOf(const BonusMonths& months, Date entry, int year) {

@@ -39,6 +39,10 @@ struct Aguinaldo {
 /// From the entry to 31 December of `year`. With no date of entry, the whole year.
 Service serviceOf(Date entry, int year);
 
+/// What a part of a year earns for each of its whole months, and for each day besides.
+Money bonusPerMonth(Money average);
+Money bonusPerDay(Money average);
+
 /// Nothing for an employee who earned in none of the three months.
 std::optional<Aguinaldo> aguinaldoOf(const BonusMonths& months, Date entry, int year);
 

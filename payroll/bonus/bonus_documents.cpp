@@ -1,6 +1,7 @@
 #include "payroll/bonus/bonus_documents.h"
 
 #include "common/lock_retry.h"
+#include "payroll/bonus/aguinaldo.h"
 #include "payroll/bonus/tables.h"
 #include "payroll/employees/payroll_record.h"
 #include "platform/values/number_format.h"
@@ -21,8 +22,8 @@ std::vector<SlipLine> serviceLinesOf(const Row& row) {
     const std::string months = counted(row[NO_MESES], "mes", "meses");
     if (row[NO_MESES] == 12) return {{"Gestión completa", months, row[AGUINALDO]}};
 
-    const Money twelfth = roundToCents(row[PROMEDIO] / 12);
-    const Money daily = roundToCents(row[PROMEDIO] / 360);
+    const Money twelfth = bonusPerMonth(row[PROMEDIO]);
+    const Money daily = bonusPerDay(row[PROMEDIO]);
     const Money forMonths = roundToCents(twelfth * row[NO_MESES]);
     return {
         {"Por meses (promedio / 12)", months + " × " + amountFormat(twelfth), forMonths},

@@ -1,17 +1,26 @@
 #include "payroll/bonus/screens/bonus_sheet_screen.h"
 
 #include "payroll/bonus/bonus_documents.h"
+#include "payroll/bonus/ministry_aguinaldo.h"
 #include "payroll/bonus/screens/bonus_printing.h"
+#include "payroll/bonus/screens/spreadsheet_export.h"
 #include "payroll/employees/payroll_record.h"
 #include "platform/system/clock.h"
 
 namespace xud {
+namespace {
+
+const Message notComputed{"EL AGUINALDO NO FUE PROCESADO   ", "Planilla de Aguinaldo",
+                          Icon::information};
+
+}  // namespace
 
 BonusSheetScreen::BonusSheetScreen(PayrollWindow& payroll, std::shared_ptr<report::Printer> printer)
     : SheetScreen(payroll,
                   {
                       .name = "pl_planillaag",
                       .caption = "Reporte del  aguinaldo",
+                      .frame = frames::standard,
                       .periods = bonusPeriods(),
                       .recordAccess = Access::shared,
                       .tableAccess = Access::exclusive,
@@ -27,6 +36,14 @@ BonusSheetScreen::BonusSheetScreen(PayrollWindow& payroll, std::shared_ptr<repor
                                 "Marque el Titulo que Llevara el reporte")),
     });
     setBand(ui::Row{ui::stretch, Cmd_Imprimir, Cmd_Exportar, Cmd_Impresora, Cmd_Salir});
+
+    Cmd_Exportar.onClick([this] {
+        const Rows rows = ministryAguinaldoRows(table_.rows());
+        if (passes({{rows.empty(), notComputed}}))
+            exportToSpreadsheet(ministryAguinaldoLayout(), rows);
+    });
+    // The export needs no type, so the list must not ask for one on the way.
+    Cmd_Exportar.skipLeaveChecks();
 }
 
 void BonusSheetScreen::loaded() {
@@ -44,9 +61,7 @@ bool BonusSheetScreen::mayPrint() {
         {Fe_PagoE.month() != 12,
          {"El mes de pago del aguinaldo, no corresponde a DICIEMBRE ", "Mes", Icon::stop},
          &box},
-        {rows_.empty(),
-         {"EL AGUINALDO NO FUE PROCESADO   ", "Planilla de Aguinaldo", Icon::information},
-         &box},
+        {rows_.empty(), notComputed, &box},
         {Fe_PagoE.year() != GestionE,
          {"El Aguinaldo no Corresponde a la gestion " + std::to_string(GestionE), "Gestion",
           Icon::stop},

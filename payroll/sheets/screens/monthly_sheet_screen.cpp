@@ -36,6 +36,7 @@ MonthlySheetScreen::MonthlySheetScreen(PayrollWindow& payroll,
                   {
                       .name = "pl_planilla",
                       .caption = "Reporte Mensual de la Planilla de Sueldos",
+                      .frame = frames::thick,
                       .periods = months(),
                       .recordAccess = Access::exclusive,
                       .tableAccess = Access::shared,

@@ -40,7 +40,7 @@ std::vector<GridColumn> divisionColumns() {
 
 SheetScreen::SheetScreen(PayrollWindow& payroll, const Kind& kind,
                          std::shared_ptr<report::Printer> printer)
-    : MenuScreen(payroll, kind.name, kind.caption),
+    : MenuScreen(payroll, kind.name, kind.caption, kind.frame),
       company_(readCompanyRecord(folder(), kind.recordAccess)),
       table_(folder(), kind.periods.table, kind.tableAccess),
       period_(kind.periods, table_),
@@ -66,6 +66,7 @@ SheetScreen::SheetScreen(PayrollWindow& payroll, const Kind& kind,
     Cmd_Imprimir.onClick([this, refusal = kind.nothingToPrint] { checkAndPrint(refusal); });
     Cmd_Impresora.onClick([this] { printer_->setUpPage(); });
     Cmd_Salir.onClick([this] { finish(); });
+    Cmd_Salir.skipLeaveChecks();
 }
 
 ui::Item SheetScreen::orientationGroup() {

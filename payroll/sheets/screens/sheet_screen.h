@@ -16,6 +16,7 @@ protected:
     struct Kind {
         std::string name;
         std::string caption;
+        const Frame& frame;
         const Periods& periods;
         Access recordAccess;  ///< To the company-year record, for the moment of reading it.
         Access tableAccess;   ///< To the periods' table, for as long as the screen is open.

@@ -35,7 +35,7 @@ SlipKind monthlySlips() {
 
 SlipScreen::SlipScreen(PayrollWindow& payroll, SlipKind kind,
                        std::shared_ptr<report::Printer> printer)
-    : MenuScreen(payroll, kind.name, kind.caption),
+    : MenuScreen(payroll, kind.name, kind.caption, frames::heavy),
       kind_(std::move(kind)),
       printer_(std::move(printer)),
       table_(folder(), kind_.periods.table),
@@ -64,6 +64,7 @@ SlipScreen::SlipScreen(PayrollWindow& payroll, SlipKind kind,
     Cmd_Todo.onClick([this] { printAll(); });
     Cmd_Impresora.onClick([this] { printer_->setUpPage(); });
     Cmd_Salir.onClick([this] { finish(); });
+    Cmd_Salir.skipLeaveChecks();
 }
 
 void SlipScreen::loaded() {

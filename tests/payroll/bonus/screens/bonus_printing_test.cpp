@@ -3,6 +3,7 @@
 #include "platform/system/clock.h"
 #include "tests/support/payroll/payroll_screen_test.h"
 #include "tests/support/screens/printing.h"
+#include "tests/support/stand_in_office.h"
 
 namespace xud {
 namespace {
@@ -10,6 +11,7 @@ namespace {
 using namespace record;
 using namespace pl_planag;
 using ::testing::AllOf;
+using ::testing::ElementsAre;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
 
@@ -84,6 +86,36 @@ TEST_F(BonusPrintingTest, TheSheetRefusesInOrder) {
               (Message{"El Aguinaldo no Corresponde a la gestion 2016", "Gestion", Icon::stop}));
     clerk.click("Cmd_Salir");
     EXPECT_EQ(company.rows(layout()).at(0)[FE_PAGO], Date(2016, 11, 30));
+}
+
+TEST_F(BonusPrintingTest, TheMinistrysWorkbookHasEveryRowWhateverIsChosen) {
+    const StandInOffice office;
+    open("pl_planillaag");
+    clerk.press("Alt+E");
+    EXPECT_EQ(clerk.dismiss().text, "EL AGUINALDO NO FUE PROCESADO   ");
+    clerk.press("Alt+S");
+
+    addBonus(2017, {2017, 11, 30});
+    company.update(layout(), [](Row& row) {
+        row.set(NO_ORDEN, 3 - row[NUMERO]);
+        row.set(NO_MES_TRA, 3.5_dec);
+        row.set(DUODECIMAS, 1904.17_dec);
+    });
+    open("pl_planillaag");
+    clerk.press("Alt+E");
+    EXPECT_EQ(clerk.dismiss().title, "EXPORTACION EN FORMATO EXCEL");
+
+    const Path book = office.opened(1).front();
+    EXPECT_EQ(cellsOf(book, 1, "f'{sheet.title} {cell.value}'").back(), "OVTPLA-A01 31");
+    const auto headings = cellsOf(book, 2, "f'{cell.value} {cell.fill.fgColor.rgb}'");
+    EXPECT_EQ(headings.at(13), "Sexo FFC5D9F1");
+    EXPECT_EQ(headings.at(14), "Jubilado FF8DB4E2");
+    EXPECT_EQ(headings.at(30), "Sucursal o ubicación adicional FFD9D9D9");
+    EXPECT_THAT(cellsOf(book, 3, "repr(cell.value)"),
+                ElementsAre("2", "'CI'", "'4000002'", "'LP'", "1", "None", "'ROJAS'", "'MAMANI'",
+                            "None", "'ANA'", "'MARÍA'", "'BOLIVIA'", "'17/05/1990'", "'F'", "0",
+                            "4", "'CONTADORA'", "'01/01/2023'", "1", "None", "5000", "0", "0", "0",
+                            "0", "0", "0", "0", "3.5", "1904.17", "0"));
 }
 
 TEST_F(BonusPrintingTest, TheSheetGivesEverySlipItsPaymentDateEvenWhenCancelled) {

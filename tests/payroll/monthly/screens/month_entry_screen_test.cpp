@@ -96,7 +96,7 @@ TEST_F(MonthEntryScreen, ChecksInOrderThenComputesWithTheCellStillBeingTyped) {
     EXPECT_TRUE(isAtMenu());
 
     EXPECT_EQ(Table(company.folder(), pl_emplm::layout()).storedRowCount(), 3U);
-    EXPECT_EQ(state().lines[0][IMP_HRS_X], 4125);
+    EXPECT_EQ(company.rows(pl_emplm::layout(), where(NRO, 1)).at(0)[IMP_HRS_X], 4125);
     EXPECT_EQ(state().lines[0][FE_PAGO], Date(2024, 3, 30));
     EXPECT_EQ(state().months[2][pl_ctrlm::NO_ANIO], 2024);
 }
