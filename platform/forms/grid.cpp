@@ -164,7 +164,7 @@ void Grid::resizeEvent(QResizeEvent* event) {
 }
 
 void Grid::setRows(Rows rows) {
-    const int column = currentIndex().column();
+    const int column = columnWhileEmpty_ = currentColumn();
     model_.replaceRows(std::move(rows));
     const auto typed = std::ranges::find(model_.columns, Kind::typed, &GridColumn::kind);
     const int first = model_.takesTyping() ? static_cast<int>(typed - model_.columns.begin()) : 0;
@@ -189,8 +189,12 @@ int Grid::columnOf(const Field& field) const {
     return static_cast<int>(found - model_.columns.begin());
 }
 
+int Grid::currentColumn() const {
+    return currentIndex().isValid() ? currentIndex().column() : columnWhileEmpty_;
+}
+
 bool Grid::isInColumn(const Field& field) const {
-    return std::max(0, currentIndex().column()) == columnOf(field);
+    return std::max(0, currentColumn()) == columnOf(field);
 }
 
 void Grid::moveToRow(std::size_t row) {
@@ -202,6 +206,7 @@ void Grid::moveToRow(std::size_t row) {
 }
 
 void Grid::moveToColumn(const Field& field) {
+    columnWhileEmpty_ = columnOf(field);
     setCurrentIndex(model_.index(std::max(0, currentIndex().row()), columnOf(field)));
 }
 

@@ -52,6 +52,7 @@ private:
     class Delegate;
 
     int columnOf(const Field& field) const;
+    int currentColumn() const;
     int widthOf(const GridColumn& column) const;
     void fitHeadings();
     void store(const QModelIndex& cell, Decimal value);
@@ -72,6 +73,7 @@ private:
 
     GridModel model_;
     int visibleRows_ = 10;
+    int columnWhileEmpty_ = -1;
     int pickColumn_ = -1;
     std::function<void(const Row&)> onPick_;
     RowAction onEdit_;
