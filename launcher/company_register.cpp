@@ -1,0 +1,122 @@
+#include "launcher/company_register.h"
+
+#include "platform/values/text.h"
+
+namespace xud {
+
+using namespace empresas;
+
+namespace {
+
+constexpr auto titleMark = "T";
+
+bool isLiveTitle(const Row& row) {
+    return row[TIT] == titleMark && !row[EMP_DELE];
+}
+
+bool belongsTo(const Row& row, const std::string& code) {
+    return trimmed(row[COD_EMP]) == code;
+}
+
+}  // namespace
+
+CompanyData CompanyData::of(const Row& row) {
+    return {.name = trimmed(row[EMPRESA]),
+            .city = trimmed(row[CIUDAD]),
+            .address = trimmed(row[DIRECCION]),
+            .telephone = row[NO_TELF],
+            .nit = row[NO_RUC],
+            .employerNumber = trimmed(row[PTRONAL])};
+}
+
+Rows CompanyRegister::companies() const {
+    return table_.rows(isLiveTitle);
+}
+
+std::optional<Row> CompanyRegister::titleRow(const std::string& code) const {
+    return table_.first([&](const Row& row) { return belongsTo(row, code) && isLiveTitle(row); });
+}
+
+Rows CompanyRegister::years(const std::string& code) const {
+    Rows rows =
+        table_.rows([&](const Row& row) { return belongsTo(row, code) && row[TIT] != titleMark; });
+    sortBy(rows, {SDIR2});
+    return rows;
+}
+
+Rows CompanyRegister::liveYears(const std::string& code) const {
+    Rows rows = years(code);
+    std::erase_if(rows, where(EMP_DELE, true));
+    return rows;
+}
+
+Folder CompanyRegister::companyFolder(const Row& row) const {
+    return install_.rootNamed(trimmed(row[DIR1])).sub(trimmed(row[SDIR1]));
+}
+
+Folder CompanyRegister::yearFolder(const std::string& sdir1x, const std::string& sdir2x) const {
+    const std::string dir1x = trimmed(table_.first().value_or(table_.blankRow())[DIR1]);
+    return install_.yearFolder(dir1x, sdir1x, sdir2x);
+}
+
+RowFilter liveRowsOf(const std::string& code) {
+    return [code](const Row& row) { return belongsTo(row, code) && !row[EMP_DELE]; };
+}
+
+std::string companyFolderName(const std::string& code) {
+    return code + "-EMPRE";
+}
+
+int startYearOf(const Row& row) {
+    return static_cast<int>(leadingNumber(row[SDIR2]));
+}
+
+Row newYearRow(const std::string& code, const CompanyData& company, const FiscalYear& year) {
+    const auto& [first, last] = year;
+    const std::string startYear = zeroPadded(first.year(), 4);
+    return rowOf(recordLayout(), {
+                                     {DIR1, InstallTree::rootName},
+                                     {SDIR1, companyFolderName(code)},
+                                     {SDIR2, startYear},
+                                     {COD_EMP, code},
+                                     {DIR_FILES, InstallTree::templateName},
+                                     {EMPRESA, company.name},
+                                     {RAZON_S, company.name},
+                                     {CIUDAD, company.city},
+                                     {PAIS, "Bolivia"},
+                                     {DIRECCION, company.address},
+                                     {DIR, company.address},
+                                     {NO_TELF, company.telephone},
+                                     {NO_RUC, company.nit},
+                                     {PTRONAL, company.employerNumber},
+                                     {NO_CNS, company.employerNumber},
+                                     {GESTION, startYear},
+                                     {INICIO, first.month()},
+                                     {FINAL, last.month()},
+                                     {FECHA_INI, first},
+                                     {FECHA_FIN, last},
+                                     {MM_VIGENTE, first.month()},
+                                     {EMP_DELE, false},
+                                 });
+}
+
+Row titleRowFor(Row firstYear) {
+    firstYear.set(TIT, titleMark);
+    firstYear.clear({MM_VIGENTE});
+    return firstYear;
+}
+
+bool modifyCompany(CompanyRegister& companies, const std::string& code, const std::string& name,
+                   std::int64_t nit, const Waiting& waiting) {
+    return writeLocked(companies.table(), waiting, [&] {
+        if (!companies.titleRow(code)) return false;
+        companies.table().update(liveRowsOf(code), [&](Row& row) {
+            row.set(EMPRESA, name);
+            row.set(RAZON_S, name);
+            row.set(NO_RUC, nit);
+        });
+        return true;
+    });
+}
+
+}  // namespace xud

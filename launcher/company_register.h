@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "common/company_record.h"
+#include "common/install_tree.h"
+#include "common/lock_retry.h"
+
+namespace xud {
+
+/// What the register forms show of a company, and take.
+struct CompanyData {
+    std::string name;
+    std::string city;
+    std::string address;
+    std::int64_t telephone = 0;
+    std::int64_t nit = 0;
+    std::string employerNumber;
+
+    static CompanyData of(const Row& row);
+};
+
+/// The table EMPRESAS of the install root, open shared. Each company has a title row and then one
+/// row for each fiscal year. No row is ever removed: those of a deleted company are flagged.
+class CompanyRegister {
+public:
+    explicit CompanyRegister(InstallTree install)
+        : install_(std::move(install)), table_(install_.root(), empresas::registerLayout()) {}
+
+    const InstallTree& install() const { return install_; }
+    Table& table() { return table_; }
+
+    /// The title rows of the live companies.
+    Rows companies() const;
+    /// Nothing for a company that is not live.
+    std::optional<Row> titleRow(const std::string& code) const;
+    /// Both from the first fiscal year to the last.
+    Rows years(const std::string& code) const;
+    Rows liveYears(const std::string& code) const;
+
+    /// The company folder that a row names.
+    Folder companyFolder(const Row& row) const;
+    /// A company-year folder, under the root that the first row names.
+    Folder yearFolder(const std::string& sdir1x, const std::string& sdir2x) const;
+
+private:
+    InstallTree install_;
+    Table table_;
+};
+
+/// Takes the rows of a company that are not flagged as deleted.
+RowFilter liveRowsOf(const std::string& code);
+
+std::string companyFolderName(const std::string& code);
+int startYearOf(const Row& row);
+
+Row newYearRow(const std::string& code, const CompanyData& company, const FiscalYear& year);
+Row titleRowFor(Row firstYear);
+
+/// Changes the name and the NIT in the register; the company-year records keep theirs. False when
+/// the company is not live.
+bool modifyCompany(CompanyRegister& companies, const std::string& code, const std::string& name,
+                   std::int64_t nit, const Waiting& waiting);
+
+}  // namespace xud
