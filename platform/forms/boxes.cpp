@@ -223,6 +223,13 @@ Spinner::Spinner(const std::string& name, int lowest, int highest, int start)
     setMinimumWidth(72);
 }
 
+void Spinner::focusInEvent(QFocusEvent* event) {
+    QSpinBox::focusInEvent(event);
+    if (event->reason() != Qt::MouseFocusReason) return;
+    // After the click, which would leave the cursor beside the old digits.
+    QMetaObject::invokeMethod(this, &QSpinBox::selectAll, Qt::QueuedConnection);
+}
+
 void Spinner::stepBy(int steps) {
     setValue(std::clamp(value() == 0 ? start_ : value() + steps, lowest_, highest_));
     selectAll();

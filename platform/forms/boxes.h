@@ -113,6 +113,7 @@ public:
     Spinner(const std::string& name, int lowest, int highest, int start);
 
 private:
+    void focusInEvent(QFocusEvent* event) override;
     void stepBy(int steps) override;
     StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
     bool finishTyping() override;

@@ -1,6 +1,7 @@
 #include "platform/forms/screen.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -167,6 +168,7 @@ void Screen::noteFocus(QWidget* widget) {
     if (finished_ || arrived == focused_) return;
     // Focus given while a message was in front reaches the box as a mere return of the window.
     if (auto* box = qobject_cast<QLineEdit*>(arrived)) box->selectAll();
+    if (auto* spinner = qobject_cast<QAbstractSpinBox*>(arrived)) spinner->selectAll();
     const auto announce = [this](QWidget* to, bool hasIt) {
         auto* control = dynamic_cast<Control*>(to);
         if (control == nullptr || !control->onFocus_) return;
