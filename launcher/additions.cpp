@@ -36,8 +36,11 @@ void beginYearAfresh(const Folder& folder) {
 
 void enter(const Rows& rows, NewFolder& folder, Table& table, TableLock& lock) {
     const std::uint32_t before = table.storedRowCount();
-    table.append(rows);
-    folder.establish([&] { lock.commit(); }, [&] { return table.storedRowCount() != before; });
+    const auto commit = [&] {
+        table.append(rows);
+        lock.commit();
+    };
+    folder.establish(commit, [&] { return table.storedRowCount() != before; });
 }
 
 }  // namespace

@@ -19,7 +19,10 @@ struct Keeping {
     Folder original;
     Folder copy;
 
-    Keeping sub(const std::string& name) const { return {original.sub(name), copy.sub(name)}; }
+    Keeping sub(const std::string& name) const {
+        const Folder inner = original.sub(name);
+        return {inner, copy.sub(inner.name())};
+    }
 };
 
 void copyFiles(const Keeping& folder, const Waiting& waiting) {
