@@ -58,7 +58,9 @@ TEST_F(RegisterForms, AddCompanyAsksThenChecksInOrderThenEndsTheLauncher) {
 TEST_F(RegisterForms, AFailureLeavesTheFormOpenAndCancelarReturnsToTheGrid) {
     install.at("03-EMPRE").make().write("DATA", "");
     clerk.click("CMD_Add_Emp");
-    clerk.type("Mina\nOruro\n\n\n\n\n2024");
+    clerk.type("Mina\nOruro");
+    clerk.click("Spinner1");
+    clerk.type("2024");
     EXPECT_THAT(accept().text, HasSubstr("03-EMPRE ya existe"));
     EXPECT_EQ(clerk.text("txtempresa"), "Mina");
 
