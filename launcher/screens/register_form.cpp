@@ -5,6 +5,8 @@
 namespace xud {
 namespace {
 
+constexpr int labelWidth = 124;
+
 /// An empty mark takes the same room, so that the boxes end in line.
 ui::Item mark(const std::string& text) {
     auto* label = new StyledText(text, TextStyle::heading);
@@ -38,10 +40,12 @@ RegisterForm::RegisterForm(CompanyRegister& companies, const Wording& wording)
 
 void RegisterForm::layOutWithYear(QWidget& year) {
     year_ = &year;
-    yearAndPeriod.hold(ui::Form{
-        {"Año (Inicio Periodo):", ui::Row{year, mark("*")},
-         "Periodo :", ui::Row{cmbPeriodo, mark("*")}},
-    });
+    yearAndPeriod.hold(ui::Form(
+        {
+            {"Año (Inicio Periodo):", ui::Row{year, mark("*")},
+             "Periodo :", ui::Row{cmbPeriodo, mark("*")}},
+        },
+        {labelWidth}));
     layOut("*", yearAndPeriod);
     setBand(
         ui::Row{mark("*"), ui::hint("Datos requeridos"), ui::stretch, CMD_Aceptar, CMD_Cancelar});
@@ -57,14 +61,16 @@ void RegisterForm::layOut(const std::string& requiredMark, const ui::Item& below
     setBody(ui::Column{
         warningHead(wording_.warning),
         ui::Group(wording_.heading,
-                  ui::Form{
-                      {wording_.nameLabel, ui::Row{txtempresa, mark(requiredMark)}},
-                      {"Ciudad :", ui::Row{txtciudad, mark(requiredMark)}},
-                      {"Dirección :", ui::Row{txtdireccion, mark("")}},
-                      {"Teléfono :", txtno_telf},
-                      {"NIT :", txtno_ruc},
-                      {"No. Patronal :", txtptronal},
-                  }),
+                  ui::Form(
+                      {
+                          {wording_.nameLabel, ui::Row{txtempresa, mark(requiredMark)}},
+                          {"Ciudad :", ui::Row{txtciudad, mark(requiredMark)}},
+                          {"Dirección :", ui::Row{txtdireccion, mark("")}},
+                          {"Teléfono :", txtno_telf},
+                          {"NIT :", txtno_ruc},
+                          {"No. Patronal :", txtptronal},
+                      },
+                      {labelWidth})),
         below,
     });
 }

@@ -20,6 +20,7 @@ using namespace empresas;
 
 namespace {
 
+constexpr auto productTitle = "Ostavel  \"QIZ-VOQ\"     Módulo de Planilla de Sueldos";
 constexpr int buttonSide = 64;
 constexpr int yearListWidth = 124;
 
@@ -34,8 +35,7 @@ PictureButton::Pictures tile(int number) {
 ui::Item titleLine() {
     auto* emblem = new QLabel;
     emblem->setPixmap(QApplication::windowIcon().pixmap(52));
-    auto* title =
-        new StyledText("Ostavel  \"QIZ-VOQ\"     Módulo de Planilla de Sueldos", TextStyle::title);
+    auto* title = new StyledText(productTitle, TextStyle::title);
     title->setStyleSheet("font-size: 24px; font-weight: bold");
     title->setContentsMargins(6, 18, 0, 18);
     return ui::Row{*emblem, *title};
@@ -48,7 +48,7 @@ Message information(const std::string& text, const std::string& title) {
 }  // namespace
 
 SelectorScreen::SelectorScreen(const InstallTree& install)
-    : Screen("MAIN1P", "QIZ-VOQ", overPicture),
+    : Screen("MAIN1P", productTitle, overPicture),
       register_(install),
       EMPRESASTX(companyList(register_.companies())),
       Grid1("Grid1", {{"", EMPRESA, 50}, {"", NO_RUC, 16, NumberFormat().blankWhenZero()}}),
@@ -85,9 +85,13 @@ void SelectorScreen::layOut() {
     Text2.setToolTip("Ingrese el NITaproximado");
     List2.setToolTip("Seleccione  Gestión y PRESIONE DOBLE CLICK ");
     List2.setFixedWidth(yearListWidth);
+    // The highlight is strong only while the list has the focus, to show where Enter will act.
     List2.setStyleSheet(
-        "QListWidget { font-size: 15px; font-weight: bold }"
-        "QListWidget::item { padding: 5px 0 5px 36px }");
+        QString("QListWidget { font-size: 15px; font-weight: bold; outline: 0 }"
+                "QListWidget::item { border: 0; padding: 5px 0 5px 40px }"
+                "QListWidget::item:selected { background: %1; color: %2 }"
+                "QListWidget::item:focus { background: %3; color: white }")
+            .arg(colour::currentRow.name(), colour::text.name(), NOM_BorderColor_.name()));
 
     auto* nitHeading = new StyledText("Nº de NIT", TextStyle::heading);
     nitHeading->setContentsMargins(0, 0, Grid1.verticalScrollBar()->sizeHint().width() + 4, 0);

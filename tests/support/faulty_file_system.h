@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <functional>
+#include <ostream>
 
 #include "platform/system/file_system.h"
 
@@ -11,6 +13,10 @@ enum class Fault {
     diskFull,  ///< From one call on, nothing can be made or made longer.
     cutOff,    ///< From one call on nothing works, as if the program had been killed there.
 };
+
+inline std::ostream& operator<<(std::ostream& out, Fault fault) {
+    return out << std::array{"once", "diskFull", "cutOff"}.at(static_cast<std::size_t>(fault));
+}
 
 /// The real file system, with a fault at one of the calls that change something. A write that is
 /// struck gets half of its bytes through.

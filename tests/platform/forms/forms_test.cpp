@@ -71,6 +71,18 @@ protected:
     Sample* sample = nullptr;
 };
 
+TEST_F(Forms, AnEmptyGridRemembersItsColumn) {
+    clerk.look([&] {
+        Grid& grid = sample->grid;
+        const Rows rows = grid.rows();
+        grid.setRows({});
+        grid.moveToColumn(TICK);
+        EXPECT_TRUE(grid.isInColumn(TICK));
+        grid.setRows(rows);
+        EXPECT_TRUE(grid.isInColumn(TICK));
+    });
+}
+
 TEST_F(Forms, AReadOnlyListKeepsItsEntryAndAWayOutSkipsTheChecks) {
     clerk.look([&] {
         sample->month.setValue(2);

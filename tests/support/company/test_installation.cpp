@@ -4,6 +4,7 @@
 #include "installer/template_folder.h"
 #include "launcher/additions.h"
 #include "tests/support/company/test_company.h"
+#include "tests/support/faulty_file_system.h"
 
 namespace xud {
 namespace {
@@ -18,10 +19,16 @@ const Folder& shippedFiles() {
     return folder;
 }
 
+/// With no fault armed, it differs only in not waiting for the disk.
+FileSystem& unflushed() {
+    static FaultyFileSystem system;
+    return system;
+}
+
 }  // namespace
 
 TestInstallation::TestInstallation(std::unique_ptr<TempFolder> drive)
-    : InstallTree(drive->sub(rootName).make()), drive_(std::move(drive)) {
+    : InstallTree(Folder(drive->pathOf(rootName), unflushed()).make()), drive_(std::move(drive)) {
     Table::create(root(), empresas::registerLayout());
     std::filesystem::copy(shippedFiles().path(), templateFolder().path());
 }

@@ -13,8 +13,9 @@ class TestInstallation : public InstallTree {
 public:
     TestInstallation() : TestInstallation(std::make_unique<TempFolder>()) {}
 
+    CompanyRegister open() const { return CompanyRegister(*this); }
     /// The register, opened through a file system of the test's choice.
-    CompanyRegister open(FileSystem& system = realFileSystem()) const;
+    CompanyRegister open(FileSystem& system) const;
     Rows registerRows() const { return open().table().rows(); }
 
     /// Adds the next company, in La Paz; and then its other fiscal years, in the order given.
@@ -23,7 +24,9 @@ public:
     void changeRegister(const RowFilter& filter, const RowChange& change) const;
 
     /// A folder under the root: "01-EMPRE/2024".
-    Folder at(const std::string& path) const { return Folder(root().path() / path); }
+    Folder at(const std::string& path) const {
+        return Folder(root().path() / path, root().system());
+    }
 
 private:
     explicit TestInstallation(std::unique_ptr<TempFolder> drive);
