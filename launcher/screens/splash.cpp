@@ -1,7 +1,9 @@
 #include "launcher/screens/splash.h"
 
+#include <QDeadlineTimer>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 #include "platform/forms/application.h"
 #include "platform/forms/look.h"
@@ -17,7 +19,9 @@ Presenta::Presenta(const std::string& caption) : QWidget(nullptr, Qt::SplashScre
     setFixedSize(420, 240);
     move(screen()->availableGeometry().center() - rect().center());
     show();
-    for (int turn = 0; turn < 3; ++turn) Application::processEvents();
+    // It is painted only once the display has answered, which is not worth a long wait.
+    const QDeadlineTimer patience(100);
+    while (!windowHandle()->isExposed() && !patience.hasExpired()) Application::processEvents();
 }
 
 void Presenta::paintEvent(QPaintEvent*) {
