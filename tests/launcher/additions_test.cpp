@@ -2,6 +2,7 @@
 
 #include "common/held_tables.h"
 #include "payroll/employees/payroll_record.h"
+#include "payroll/monthly/payroll_opening.h"
 #include "tests/support/company/test_company.h"
 #include "tests/support/company/test_installation.h"
 #include "tests/support/error_matchers.h"
@@ -134,6 +135,23 @@ TEST(AddFiscalYear, CopiesTheNeighbourButForItsResultsSubfoldersAndLeftovers) {
         EXPECT_EQ(Table(year, "PL_EMPLM").tags().size(), pl_emplm::layout().tags().size());
         EXPECT_EQ(Table(model, "PL_EMPLM").storedRowCount(), 1);
     }
+}
+
+TEST(AddFiscalYear, MakesAYearThatOpensWithTheBalancesOfTheOneBefore) {
+    const TestInstallation install;
+    install.addCompany("Illimani", {2024}, 0, MINERA);
+    const Folder first = install.at("01-EMPRE/2024");
+    append(first, "PL_EMPLE", employee(1));
+    append(first, "PL_EMPLM",
+           employee(1, {{record::NO_MES, 9},
+                        {record::ANIO, 2025},
+                        {record::PROCESADO, "S"},
+                        {record::SIGUIENTE, 321}}));
+
+    addYear(install.open(), 2025);
+    const Folder second = install.at("01-EMPRE/2025");
+    EXPECT_EQ(PayrollOpening(second).openFromPreviousYear(10), std::nullopt);
+    EXPECT_EQ(Table(second, "PL_EMPLE").first().value()[record::SALDO_ANT], 321);
 }
 
 TEST(AddFiscalYear, TakesWholeATableThatAKilledProgramWasWriting) {

@@ -45,6 +45,12 @@ private:
     bool struck_ = false;
 };
 
+/// For the thousands of writes around a sweep, which need not wait for the disk.
+inline FileSystem& withoutFlushes() {
+    static FaultyFileSystem neverArmed;
+    return neverArmed;
+}
+
 /// Strikes the first call, then the second, and so on, until `attempt` ends untouched. Each time it
 /// runs `prepare`, then `attempt` on the armed system, then `check`, which is told whether the
 /// attempt reported a failure. Returns the number of calls that were struck.

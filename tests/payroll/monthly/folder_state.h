@@ -8,12 +8,6 @@
 
 namespace xud {
 
-/// For the thousands of writes around a sweep, which need not wait for the disk.
-inline FileSystem& withoutFlushes() {
-    static FaultyFileSystem neverArmed;
-    return neverArmed;
-}
-
 /// Every file of a folder with its bytes: to compare, or to go back to.
 struct FolderState {
     explicit FolderState(const Folder& folder) {

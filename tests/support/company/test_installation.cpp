@@ -19,16 +19,11 @@ const Folder& shippedFiles() {
     return folder;
 }
 
-/// With no fault armed, it differs only in not waiting for the disk.
-FileSystem& unflushed() {
-    static FaultyFileSystem system;
-    return system;
-}
-
 }  // namespace
 
 TestInstallation::TestInstallation(std::unique_ptr<TempFolder> drive)
-    : InstallTree(Folder(drive->pathOf(rootName), unflushed()).make()), drive_(std::move(drive)) {
+    : InstallTree(Folder(drive->pathOf(rootName), withoutFlushes()).make()),
+      drive_(std::move(drive)) {
     Table::create(root(), empresas::registerLayout());
     std::filesystem::copy(shippedFiles().path(), templateFolder().path());
 }
