@@ -49,7 +49,7 @@ bool mayBeFirstYear(int startYear, FiscalYearType type) {
     return startYear >= (type.firstMonth == MINERA.firstMonth ? 2014 : 2015);
 }
 
-Refusal addCompany(CompanyRegister& companies, const CompanyData& company, const FiscalYear& year,
+Refusal addCompany(CompanyRegister& companies, const RegisterData& company, const FiscalYear& year,
                    const Waiting& waiting) {
     Table& table = companies.table();
     TableLock lock = lockTable(table, waiting);
@@ -71,7 +71,7 @@ Refusal addCompany(CompanyRegister& companies, const CompanyData& company, const
 }
 
 Refusal addFiscalYear(CompanyRegister& companies, const std::string& code,
-                      const CompanyData& company, const FiscalYear& year, const Waiting& waiting) {
+                      const RegisterData& company, const FiscalYear& year, const Waiting& waiting) {
     Table& table = companies.table();
     TableLock lock = lockTable(table, waiting);
 

@@ -12,13 +12,13 @@ namespace xud {
 bool mayBeFirstYear(int startYear, FiscalYearType type);
 
 /// Gives the company the next code, and makes its first fiscal year from the template.
-Refusal addCompany(CompanyRegister& companies, const CompanyData& company, const FiscalYear& year,
+Refusal addCompany(CompanyRegister& companies, const RegisterData& company, const FiscalYear& year,
                    const Waiting& waiting);
 
 /// Adds the fiscal year just before the company's first or just after its last, as a copy of its
 /// neighbour without that year's own results and rates.
 Refusal addFiscalYear(CompanyRegister& companies, const std::string& code,
-                      const CompanyData& company, const FiscalYear& year, const Waiting& waiting);
+                      const RegisterData& company, const FiscalYear& year, const Waiting& waiting);
 
 // The refusals of `addFiscalYear`.
 Message noYearToAddTo();

@@ -20,7 +20,7 @@ bool belongsTo(const Row& row, const std::string& code) {
 
 }  // namespace
 
-CompanyData CompanyData::of(const Row& row) {
+RegisterData RegisterData::of(const Row& row) {
     return {.name = trimmed(row[EMPRESA]),
             .city = trimmed(row[CIUDAD]),
             .address = trimmed(row[DIRECCION]),
@@ -71,7 +71,7 @@ int startYearOf(const Row& row) {
     return static_cast<int>(leadingNumber(row[SDIR2]));
 }
 
-Row newYearRow(const std::string& code, const CompanyData& company, const FiscalYear& year) {
+Row newYearRow(const std::string& code, const RegisterData& company, const FiscalYear& year) {
     const auto& [first, last] = year;
     const std::string startYear = zeroPadded(first.year(), 4);
     return rowOf(recordLayout(), {

@@ -10,7 +10,7 @@
 namespace xud {
 
 /// What the register forms show of a company, and take.
-struct CompanyData {
+struct RegisterData {
     std::string name;
     std::string city;
     std::string address;
@@ -18,7 +18,7 @@ struct CompanyData {
     std::int64_t nit = 0;
     std::string employerNumber;
 
-    static CompanyData of(const Row& row);
+    static RegisterData of(const Row& row);
 };
 
 /// The table EMPRESAS of the install root, open shared. Each company has a title row and then one
@@ -55,7 +55,7 @@ RowFilter liveRowsOf(const std::string& code);
 std::string companyFolderName(const std::string& code);
 int startYearOf(const Row& row);
 
-Row newYearRow(const std::string& code, const CompanyData& company, const FiscalYear& year);
+Row newYearRow(const std::string& code, const RegisterData& company, const FiscalYear& year);
 Row titleRowFor(Row firstYear);
 
 /// Changes the name and the NIT in the register; the company-year records keep theirs. False when

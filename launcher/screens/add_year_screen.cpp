@@ -44,7 +44,7 @@ void AddYearScreen::opened() {
     if (years_.empty()) {
         return giveUp({noYearToAddTo().text, "Adición de una nueva gestión", Icon::information});
     }
-    showCompany(CompanyData::of(years_.back()));
+    showCompany(RegisterData::of(years_.back()));
     showPeriodOf(years_.back());
 }
 

@@ -58,8 +58,8 @@ void DeleteCompanyScreen::opened() {
         return giveUp(
             {"No existe gestión de la empresa ", "Borrado de Empresa", Icon::information});
     }
-    CompanyData company = CompanyData::of(years.back());
-    company.name = CompanyData::of(*title).name;
+    RegisterData company = RegisterData::of(years.back());
+    company.name = RegisterData::of(*title).name;
     showCompany(company);
 }
 

@@ -31,7 +31,7 @@ ModifyCompanyScreen::ModifyCompanyScreen(CompanyRegister& companies, std::string
 void ModifyCompanyScreen::opened() {
     const std::optional<Row> title = register_.titleRow(TxtCod_Emp);
     if (!title) return giveUp(companyGone);
-    showCompany(CompanyData::of(*title));
+    showCompany(RegisterData::of(*title));
     Spinner1.setValue(startYearOf(*title));
     showPeriodOf(*title);
 }

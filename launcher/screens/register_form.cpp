@@ -75,7 +75,7 @@ void RegisterForm::layOut(const std::string& requiredMark, const ui::Item& below
     });
 }
 
-void RegisterForm::showCompany(const CompanyData& company) {
+void RegisterForm::showCompany(const RegisterData& company) {
     txtempresa.setValue(company.name);
     txtciudad.setValue(company.city);
     txtdireccion.setValue(company.address);
@@ -103,7 +103,7 @@ void RegisterForm::giveUp(const Message& why) {
     CMD_Cancelar.setFocus();
 }
 
-CompanyData RegisterForm::typedCompany() const {
+RegisterData RegisterForm::typedCompany() const {
     return {.name = txtempresa.trimmedValue(),
             .city = txtciudad.trimmedValue(),
             .address = txtdireccion.trimmedValue(),

@@ -45,14 +45,14 @@ protected:
 
     virtual void accept() = 0;
 
-    void showCompany(const CompanyData& company);
+    void showCompany(const RegisterData& company);
     /// Shows the type of the fiscal year of a row, or tells that it has none.
     void showPeriodOf(const Row& row);
     void enableEntries(bool on);
     /// Leaves nothing but Cancelar, and says why.
     void giveUp(const Message& why);
 
-    CompanyData typedCompany() const;
+    RegisterData typedCompany() const;
     FiscalYearType chosenType() const { return fiscalYearTypes.at(cmbPeriodo.value() - 1); }
 
     /// Asks the form's question below the network warning, or below another.

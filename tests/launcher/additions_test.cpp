@@ -14,7 +14,7 @@ namespace {
 using namespace empresas;
 using namespace ::testing;
 
-const CompanyData illimani{"Illimani", "La Paz", "Av. Montes 768", 2281234, 1020304025, "01-231"};
+const RegisterData illimani{"Illimani", "La Paz", "Av. Montes 768", 2281234, 1020304025, "01-231"};
 const std::vector<std::string> emptied = {"PL_EMPLM",    "PL_PLANAG", "PL_GEN_PXLS",
                                           "PL_PLANPRIM", "CN_TC",     "CN_UFV"};
 

@@ -49,7 +49,7 @@ TEST_F(RegisterForms, AddCompanyAsksThenChecksInOrderThenEndsTheLauncher) {
     EXPECT_FALSE(running);
 
     const Row record = readCompanyRecord(install.at("03-EMPRE/2014"));
-    EXPECT_THAT(CompanyData::of(record),
+    EXPECT_THAT(RegisterData::of(record),
                 FieldsAre("Mina Sur", "Potosí", "Calle 1", 62233, 4455, "P-9"));
     EXPECT_EQ(record[EMPRESA], "Mina Sur");
     EXPECT_EQ(record[FECHA_FIN], Date(2015, 9, 30));
@@ -92,7 +92,7 @@ TEST_F(RegisterForms, AddYearKeepsTheFocusOnAnExistingYearAndAddsTheChosenOne) {
     EXPECT_FALSE(running);
 
     const Row record = readCompanyRecord(install.at("01-EMPRE/2015"));
-    EXPECT_THAT(CompanyData::of(record),
+    EXPECT_THAT(RegisterData::of(record),
                 FieldsAre("Illimani Antigua", "El Alto", "", 0, 1020304025, ""));
     EXPECT_EQ(record[FECHA_INI], Date(2015, 4, 1));
 }

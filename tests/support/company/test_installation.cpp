@@ -35,7 +35,7 @@ CompanyRegister TestInstallation::open(FileSystem& system) const {
 void TestInstallation::addCompany(const std::string& name, const std::vector<int>& startYears,
                                   std::int64_t nit, FiscalYearType type) const {
     CompanyRegister companies = open();
-    const CompanyData company{.name = name, .city = "La Paz", .nit = nit};
+    const RegisterData company{.name = name, .city = "La Paz", .nit = nit};
     xud::addCompany(companies, company, FiscalYear::of(startYears.front(), type), neverWaits);
     const std::string code = registerRows().back()[empresas::COD_EMP];
     for (std::size_t i = 1; i < startYears.size(); ++i) {
