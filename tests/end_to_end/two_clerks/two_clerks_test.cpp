@@ -1,0 +1,141 @@
+#include "payroll/monthly/month_entry.h"
+#include "tests/payroll/monthly/folder_state.h"
+#include "tests/support/company/test_months.h"
+#include "tests/support/payroll/payroll_screen_test.h"
+#include "tests/support/test_child.h"
+
+// This program's clerk works the payroll window while another program, a clerk of its own, works on
+// the same folder: the locks, the exclusive openings and the month's status are those of the
+// system.
+
+namespace xud {
+namespace {
+
+using namespace record;
+using testing::HasSubstr;
+
+constexpr int commissions = 7;
+constexpr auto lockWait = "Registro ucupado por otro usuario... ";
+
+/// A calendar fiscal year in which March is open, with one employee.
+class TwoClerks : public PayrollScreenTest {
+protected:
+    TwoClerks() {
+        company.addDivision(1, "VENTAS", 1);
+        company.append(pl_emple::layout(), {employee(1, {{UFV_INI, 2.4_dec}})});
+        company.openMonth(3);
+    }
+
+    ~TwoClerks() override {
+        if (!other_ || other_->status()) return;
+        other_->kill();
+        other_->wait();
+    }
+
+    /// Starts the other clerk on a task, and returns once it has done it or holds what it took.
+    void start(const std::vector<std::string>& task) {
+        std::vector<std::string> arguments{toText(signals_.path())};
+        arguments.insert(arguments.end(), task.begin(), task.end());
+        other_.emplace(Command{testChild(), arguments, company.folder().path()});
+        clerk.waitUntil([&] { return signals_.hasFile("ready") || other_->status(); });
+        if (!signals_.hasFile("ready")) {
+            throw std::runtime_error("the other clerk ended with " +
+                                     std::to_string(*other_->status()));
+        }
+    }
+
+    /// Lets the other clerk go on from what it holds, and waits until it has ended well.
+    void letGo() {
+        signals_.write("go", "");
+        clerk.waitUntil([&] { return other_->status().has_value(); });
+        EXPECT_EQ(other_->status(), 0);
+    }
+
+    std::string statuses() const { return CycleState(company.folder()).statuses(); }
+
+    const TempFolder signals_;
+    std::optional<Process> other_;
+};
+
+TEST_F(TwoClerks, AComputationWaitsForTheOtherClerksLockLettingNothingThroughAndKeepsBothWrites) {
+    open("pl_pplanilla");
+    clerk.fill("TxtUFV_FIN", "2.41");
+    clerk.clickCell("Grid1", 0, commissions);
+    clerk.type("100");
+    start({"raise", "1", "6000"});
+
+    clerk.press("Alt+P");
+    EXPECT_EQ(clerk.notice(), lockWait);
+    clerk.click("CMD_Cancelar");
+    clerk.press("Alt+C");
+    EXPECT_EQ(clerk.screen(), "pl_pplanilla");
+    EXPECT_EQ(clerk.notice(), lockWait);
+
+    letGo();
+    clerk.waitUntil([&] { return clerk.screen() != "pl_pplanilla"; });
+    EXPECT_EQ(clerk.dismiss().text, "Proceso de la Planilla Concluido");
+    EXPECT_TRUE(isAtMenu());
+    const Row line = company.rows(pl_emplm::layout()).at(0);
+    EXPECT_EQ(line[BASICO], 6000);
+    EXPECT_EQ(line[BONO_OTRO], 100);
+    EXPECT_EQ(line[GANADO], 6100);
+    EXPECT_EQ(company.rows(pl_emple::layout()).at(0)[TBASICO], 6000);
+}
+
+TEST_F(TwoClerks, ScreensThatNeedTheTablesToThemselvesDoNotOpenWhileTheOtherClerkHasThemOpen) {
+    start({"keep"});
+    for (const auto& [screen, table] : {std::pair{"pl_inic", "PL_EMPLE"},
+                                        {"pl_exp_p", "PL_EMPLE"},
+                                        {"pl_pplanillaag", "PL_PLANAG"},
+                                        {"pl_trixls", "PL_GEN_PXLS"},
+                                        {"pl_mesxls", "PL_GEN_PXLSM"}}) {
+        open(screen);
+        EXPECT_THAT(clerk.dismiss().text, HasSubstr(std::string(table) + ".DBF está en uso"))
+            << screen;
+        EXPECT_TRUE(isAtMenu()) << screen;
+    }
+
+    open("pl_index");
+    clerk.press("Alt+A");
+    for (const char* table : {"PL_EMPLE", "PL_DIVI", "PL_GEN_PXLS", "PL_PLANAG", "PL_PLANPRIM"}) {
+        clerk.waitUntil([&] { return clerk.screen() != "pl_index"; });
+        EXPECT_THAT(clerk.dismiss().text, HasSubstr(std::string(table) + ".DBF está en uso"));
+    }
+    clerk.waitUntil([&] { return isAtMenu(); });
+
+    letGo();
+    open("pl_inic");
+    EXPECT_EQ(clerk.screen(), "pl_inic");
+}
+
+TEST_F(TwoClerks, AComputationOfAMonthThatTheOtherClerkHasClosedIsRefusedBeforeAnyWrite) {
+    open("pl_pplanilla");
+    clerk.fill("TxtUFV_FIN", "2.41");
+    start({"close"});
+    letGo();
+    ASSERT_EQ(statuses(), "NNSPNNNNNNNN");
+    const FolderState closed(company.folder());
+
+    clerk.press("Alt+P");
+    EXPECT_EQ(clerk.dismiss(), noOpenMonth);
+    EXPECT_EQ(clerk.screen(), "pl_pplanilla");
+    EXPECT_TRUE(FolderState(company.folder()) == closed);
+}
+
+TEST_F(TwoClerks, ACloseOfAMonthThatTheOtherClerkHasClosedFails) {
+    computeTestMonth(company, 3);
+    open("pl_cierre");
+    EXPECT_EQ(clerk.text("Label2"), "MES A CERRAR  MARZO");
+    start({"close"});
+    letGo();
+    const FolderState closed(company.folder());
+
+    clerk.click("Cmd_Ok");
+    clerk.answer(Answer::yes);
+    EXPECT_EQ(clerk.dismiss(), (Message{"ERROR! en el cierre del mes ", "Error de datos"}));
+    EXPECT_TRUE(FolderState(company.folder()) == closed);
+    EXPECT_EQ(statuses(), "NNSPNNNNNNNN");
+}
+
+}  // namespace
+}  // namespace xud
