@@ -4,9 +4,9 @@
 #include "tests/support/payroll/payroll_screen_test.h"
 #include "tests/support/test_child.h"
 
-// This program's clerk works the payroll window while another program, a clerk of its own, works on
-// the same folder: the locks, the exclusive openings and the month's status are those of the
-// system.
+// The clerk of this program works the payroll window while a second clerk, a program of its own,
+// works on the same folder through the operations, so that their locks and exclusive openings meet
+// as those of two users do.
 
 namespace xud {
 namespace {
