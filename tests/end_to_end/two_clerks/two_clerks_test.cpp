@@ -82,6 +82,28 @@ TEST_F(TwoClerks, AComputationWaitsForTheOtherClerksLockLettingNothingThroughAnd
     EXPECT_EQ(company.rows(pl_emple::layout()).at(0)[TBASICO], 6000);
 }
 
+TEST_F(TwoClerks, ACloseThatWaitsForTheOtherClerksLockKeepsWhatTheyWrote) {
+    computeTestMonth(company, 3);
+    open("pl_cierre");
+    start({"raise", "1", "6000"});
+
+    clerk.click("Cmd_Ok");
+    clerk.answer(Answer::yes);
+    EXPECT_EQ(clerk.notice(), lockWait);
+    clerk.click("Cmd_nOk");
+    EXPECT_EQ(clerk.screen(), "pl_cierre");
+
+    letGo();
+    clerk.waitUntil([&] { return clerk.screen() != "pl_cierre"; });
+    EXPECT_EQ(clerk.dismiss().text, "Se realizó el Proceso de Cierre de la Planilla de  MARZO");
+    EXPECT_TRUE(isAtMenu());
+    EXPECT_EQ(statuses(), "NNSPNNNNNNNN");
+    const Row carried = company.rows(pl_emple::layout()).at(0);
+    EXPECT_EQ(carried[BASICO], 6000);
+    EXPECT_EQ(carried[TBASICO], 6000);
+    EXPECT_EQ(carried[UFV_INI], testUfv(Date(2024, 3, 31)));
+}
+
 TEST_F(TwoClerks, ScreensThatNeedTheTablesToThemselvesDoNotOpenWhileTheOtherClerkHasThemOpen) {
     start({"keep"});
     for (const auto& [screen, table] : {std::pair{"pl_inic", "PL_EMPLE"},
