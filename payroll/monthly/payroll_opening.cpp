@@ -23,9 +23,10 @@ void clearMonthAmounts(Row& employee) {
 
 PayrollOpening::PayrollOpening(const Folder& yearFolder)
     : folder_(yearFolder),
-      tables_(yearFolder, Access::exclusive),
       record_(yearFolder, empresas::recordLayout(), Access::exclusive),
-      company_(record_.first().value_or(record_.blankRow())) {}
+      company_(record_.first().value_or(record_.blankRow())) {
+    if (!missingTable()) tables_.emplace(yearFolder, Access::exclusive);
+}
 
 Date PayrollOpening::lastDayOfPreviousYear() const {
     return company_[empresas::FECHA_INI].plusDays(-1);
@@ -59,7 +60,7 @@ Refusal PayrollOpening::missingTable() const {
 }
 
 void PayrollOpening::openFirstTime(int startMonth) {
-    writeAlone(tables_.employees, [&] { tables_.employees.updateAll(clearMonthAmounts); });
+    writeAlone(tables().employees, [&] { tables().employees.updateAll(clearMonthAmounts); });
     restartMonths(startMonth);
 }
 
@@ -92,9 +93,9 @@ Refusal PayrollOpening::openFromPreviousYear(int startMonth) {
         employee.verify();
     }
 
-    writeAlone(tables_.employees, [&] {
-        tables_.employees.clear();
-        tables_.employees.append(employees);
+    writeAlone(tables().employees, [&] {
+        tables().employees.clear();
+        tables().employees.append(employees);
     });
     restartMonths(startMonth);
     return {};
@@ -102,11 +103,11 @@ Refusal PayrollOpening::openFromPreviousYear(int startMonth) {
 
 // The statuses come last, so that a year never looks opened before it is.
 void PayrollOpening::restartMonths(int startMonth) {
-    writeAlone(tables_.lines, [&] { tables_.lines.clear(); });
-    writeAlone(tables_.months, [&] {
-        tables_.months.updateAll([](Row& month) { month.set(PROCESADO, status::unprocessed); });
-        tables_.months.updateFirst(where(NO_MES, startMonth),
-                                   [](Row& month) { month.set(PROCESADO, status::open); });
+    writeAlone(tables().lines, [&] { tables().lines.clear(); });
+    writeAlone(tables().months, [&] {
+        tables().months.updateAll([](Row& month) { month.set(PROCESADO, status::unprocessed); });
+        tables().months.updateFirst(where(NO_MES, startMonth),
+                                    [](Row& month) { month.set(PROCESADO, status::open); });
     });
 }
 

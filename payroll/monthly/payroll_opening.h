@@ -7,7 +7,8 @@
 
 namespace xud {
 
-/// The start of a fiscal year's payroll. It holds the year's tables exclusively while it lives.
+/// The start of a fiscal year's payroll. It holds the year's tables exclusively while it lives;
+/// when one of the three is missing it holds none of them, and refuses.
 ///
 /// Either opening leaves the start month open, the others unprocessed, no month rows and no
 /// entries. One that is cut off gives the same result when it is run again.
@@ -19,9 +20,10 @@ public:
     /// From the folder that holds the install root, with the system's own separator.
     std::string pathOfPreviousYear() const;
 
+    /// Refuses either kind of opening while a table of the year is missing.
     Refusal missingTable() const;
     /// Rows marked deleted count.
-    bool hasMonthRows() const { return tables_.lines.storedRowCount() != 0; }
+    bool hasMonthRows() const { return tables_ && tables_->lines.storedRowCount() != 0; }
 
     /// The employees stay, with their balances in favour.
     void openFirstTime(int startMonth);
@@ -31,10 +33,12 @@ public:
 
 private:
     std::string previousYear() const;
+    /// Throws when a table is missing: an opening checks for that first.
+    CycleTables& tables() { return tables_.value(); }
     void restartMonths(int startMonth);
 
     Folder folder_;
-    CycleTables tables_;
+    std::optional<CycleTables> tables_;
     Table record_;
     Row company_;
 };

@@ -152,6 +152,31 @@ TEST_F(CycleScreens, OpeningAsksBeforeStartingOverAndNeedsThePreviousYear) {
     EXPECT_TRUE(FolderState(company.folder()) == before);
 }
 
+TEST_F(CycleScreens, OpeningNamesTheFirstMissingTableWhenAccepted) {
+    constexpr auto title = "Inicialización de la Planilla de Sueldos";
+    const struct {
+        const char* erased;
+        Message refusal;
+    } steps[] = {
+        {"PL_EMPLE", {"ERROR!!! No Existe el archivo de Empleados", title, Icon::exclamation}},
+        {"PL_EMPLM",
+         {"ERROR!!! No Existe el archivo mensual de la Planilla de Sueldos", title,
+          Icon::exclamation}},
+        {"PL_CTRLM",
+         {"ERROR!!! No Existe el archivo de control de la Planilla de Sueldos",
+          "Inicialización de la Planilla de sueldos", Icon::exclamation}},
+    };
+    for (const auto& [erased, refusal] : steps) {
+        Table::erase(company.folder(), erased);
+        open("pl_inic");
+        ASSERT_EQ(clerk.screen(), "pl_inic") << erased;
+        clerk.click("Cmd_Ok");
+        EXPECT_EQ(clerk.dismiss(), refusal);
+        clerk.click("Cmd_nOk");
+        EXPECT_TRUE(isAtMenu());
+    }
+}
+
 TEST_F(CycleScreens, BalanceEditorSortsSearchesAndWritesOnlyWhatWasChanged) {
     company.append(pl_emple::layout(),
                    {employee(1, {{NOMBRE, "ZAPATA PEÑA"}, {SALDO_ANT, 10}}),
