@@ -19,14 +19,20 @@ void clearMonthAmounts(Row& employee) {
     clearTaxResults(employee);
 }
 
+std::optional<CycleTables> holdUnlessMissing(const Folder& folder, const Refusal& missing) {
+    std::optional<CycleTables> tables;
+    if (!missing) tables.emplace(folder, Access::exclusive);
+    return tables;
+}
+
 }  // namespace
 
+// The year's tables are taken before its record, so that one in use is the first one named.
 PayrollOpening::PayrollOpening(const Folder& yearFolder)
     : folder_(yearFolder),
+      tables_(holdUnlessMissing(yearFolder, missingTable())),
       record_(yearFolder, empresas::recordLayout(), Access::exclusive),
-      company_(record_.first().value_or(record_.blankRow())) {
-    if (!missingTable()) tables_.emplace(yearFolder, Access::exclusive);
-}
+      company_(record_.first().value_or(record_.blankRow())) {}
 
 Date PayrollOpening::lastDayOfPreviousYear() const {
     return company_[empresas::FECHA_INI].plusDays(-1);
