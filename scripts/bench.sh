@@ -9,7 +9,7 @@ Usage: scripts/bench.sh [--display=N] [BENCHMARK_OPTION...]
 
   --display=N        the number of the X server to start (by default the first free from 99)
   BENCHMARK_OPTION   handed to the benchmarks, such as --benchmark_filter=REGEX or
-                     --benchmark_repetitions=3 (then each figure is the median of the three)
+                     --benchmark_repetitions=3 (then each row is the median one of three)
 The table goes to the standard output, the progress to the standard error.
 END
 }

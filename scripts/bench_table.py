@@ -1,12 +1,11 @@
 #!/usr/bin/env python3
 """Prints a benchmark run, as written by `bench --benchmark_out=FILE`, as one table: each figure
 beside its floor and beside the most that it is meant to be (the counters `most_...`). With
-repetitions, each counter is the median of its repetitions."""
+repetitions, a figure is its median repetition by `times_floor`, or else by `work_ms`, so that the
+numbers of a row come from one run."""
 
 import json
-import statistics
 import sys
-from collections import defaultdict
 
 NOT_COUNTERS = {
     "family_index", "per_family_instance_index", "repetitions", "repetition_index", "threads",
@@ -18,12 +17,21 @@ class Figure:
     def __init__(self, name, size):
         self.name = name
         self.size = size
-        self.samples = defaultdict(list)
+        self.repetitions = []
         self.error = None
 
+    def median(self):
+        for key in ("times_floor", "work_ms"):
+            if all(key in counters for counters in self.repetitions):
+                ranked = sorted(self.repetitions, key=lambda counters: counters[key])
+                return ranked[(len(ranked) - 1) // 2]
+        return self.repetitions[0]
+
     def counter(self, key):
-        values = self.samples.get(key)
-        return statistics.median(values) if values else None
+        return self.median().get(key)
+
+    def counters(self):
+        return self.median().keys()
 
 
 def figures_of(run):
@@ -38,9 +46,8 @@ def figures_of(run):
         if entry.get("error_occurred"):
             figure.error = entry.get("error_message", "failed")
             continue
-        for name, value in entry.items():
-            if name not in NOT_COUNTERS and isinstance(value, (int, float)):
-                figure.samples[name].append(value)
+        figure.repetitions.append({name: value for name, value in entry.items()
+                                   if name not in NOT_COUNTERS and isinstance(value, (int, float))})
     return figures
 
 
@@ -56,9 +63,9 @@ def times(value):
 
 def amount(figure, counter):
     """The figure's work and floor, in time or in bytes."""
-    if counter == "work" and "work_ms" in figure.samples:
+    if counter == "work" and "work_ms" in figure.counters():
         return ms(figure.counter("work_ms"))
-    if counter == "floor" and "floor_ms" in figure.samples:
+    if counter == "floor" and "floor_ms" in figure.counters():
         return ms(figure.counter("floor_ms"))
     bytes_ = figure.counter("bytes" if counter == "work" else "floor_bytes")
     return "" if bytes_ is None else f"{bytes_ / 1000:.1f} kB"
@@ -69,7 +76,7 @@ ORDER = ["times_floor", "work_ms", "growth", "peak_mb"]
 
 def targets_of(figure, figures):
     """(target, measured, met) for each counter that has a most, in the order of ORDER."""
-    named = [name[len("most_"):] for name in figure.samples if name.startswith("most_")]
+    named = [name[len("most_"):] for name in figure.counters() if name.startswith("most_")]
     named.sort(key=lambda name: ORDER.index(name) if name in ORDER else len(ORDER))
     targets = []
     for measured in named:
