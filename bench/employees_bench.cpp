@@ -22,7 +22,8 @@ Rows staffOf(const benchmark::State& state) {
     return staff;
 }
 
-/// Meant to take under a third of a second for 5,000. The floor reads the rows and shows nothing.
+/// Meant to take under a third of a second, for 5,000 as for fewer. The floor reads the rows and
+/// shows nothing.
 void employeeListOpened(benchmark::State& state) {
     const TestCompany company;
     for (int code = 1; code <= divisions; ++code) company.addDivision(code, "PLANTA", code);
@@ -32,6 +33,7 @@ void employeeListOpened(benchmark::State& state) {
     measureBesideFloor(state, {.prepare = Desk::close,
                                .work = [&] { desk.open("pl_m_emp"); },
                                .floor = [&] { company.rows(pl_emple::layout()); }});
+    aim(state, "work_ms", 1000.0 / 3);
 }
 BENCHMARK(employeeListOpened)->Arg(50)->Arg(500)->Arg(5000)->Apply(turns<11>);
 

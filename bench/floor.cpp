@@ -34,7 +34,11 @@ void measureBesideFloor(benchmark::State& state, const Comparison& comparison) {
     state.counters["work_ms"] = medianOf(work) * 1000;
     state.counters["floor_ms"] = medianOf(floor) * 1000;
     state.counters["times_floor"] = medianOf(work) / medianOf(floor);
-    if (comparison.limit != 0) state.counters["limit"] = comparison.limit;
+    if (comparison.limit != 0) aim(state, "times_floor", comparison.limit);
+}
+
+void aim(benchmark::State& state, const std::string& name, double most) {
+    state.counters["most_" + name] = most;
 }
 
 void readPlainly(const Folder& folder, const std::string& name) {

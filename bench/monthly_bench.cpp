@@ -79,6 +79,7 @@ private:
 };
 
 /// Adds `peak_mb`, the most memory that the whole process held meanwhile, where the system tells.
+/// Ten times the employees are meant to cost at most twelve times as much.
 void measureWithMemory(benchmark::State& state, const Comparison& comparison) {
 #ifdef __GLIBC__
     malloc_trim(0);
@@ -90,6 +91,8 @@ void measureWithMemory(benchmark::State& state, const Comparison& comparison) {
         double kilobytes = 0;
         if (word == "VmHWM:" && status >> kilobytes) state.counters["peak_mb"] = kilobytes / 1024;
     }
+    aim(state, "peak_mb", 200);
+    aim(state, "growth", 12);
 }
 
 /// The limit is for the largest firm; in a small one the messages and the flushes are the cost.
@@ -129,7 +132,7 @@ void monthClosed(benchmark::State& state) {
 }
 BENCHMARK(monthClosed)->Arg(50)->Arg(500)->Arg(5000)->Apply(turns<11>);
 
-/// Its floor is the computation of a month.
+/// Its floor is the computation of a month. Its cost is meant to grow no faster than the employees.
 void aguinaldoComputed(benchmark::State& state) {
     const Firm firm(state.range(0));
     Desk desk(firm);
@@ -137,6 +140,7 @@ void aguinaldoComputed(benchmark::State& state) {
     measureBesideFloor(state, {.work = aguinaldo,
                                .floor = [&] { firm.computeDecember(); },
                                .limit = state.range(0) == 5000 ? 2.0 : 0});
+    aim(state, "growth", 12);
 }
 BENCHMARK(aguinaldoComputed)->Arg(50)->Arg(500)->Arg(5000)->Apply(turns<11>);
 

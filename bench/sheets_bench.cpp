@@ -88,8 +88,10 @@ void sheetPrinted(benchmark::State& state) {
         report::writePdf(SheetReport::named("PL_PLANH_MI00_MB1", monthlySheets(), content),
                          report::oficioLandscape(), firm.folder(), "PLANILLA.PDF");
     };
-    measureBesideFloor(
-        state, {.work = print, .floor = [&] { drawBarely(cells, firm.folder()); }, .limit = 2});
+    // For fewer employees, the fonts and the file are most of the cost.
+    measureBesideFloor(state, {.work = print,
+                               .floor = [&] { drawBarely(cells, firm.folder()); },
+                               .limit = state.range(0) == 5000 ? 2.0 : 0});
 }
 BENCHMARK(sheetPrinted)->Arg(50)->Arg(500)->Arg(5000)->Apply(turns<5>);
 
@@ -132,6 +134,7 @@ void sheetPreviewed(benchmark::State& state) {
         screen.findChild<QPushButton*>("Cmd_Imprimir")->click();
     };
     measureBesideFloor(state, {.work = preview, .floor = [&] { firm.rows(pl_emplm::layout()); }});
+    aim(state, "work_ms", 2000);
     if (glance.previews < state.iterations()) state.SkipWithError("the preview was not painted");
     Desk::close();
 }

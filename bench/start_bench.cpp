@@ -1,5 +1,5 @@
 // The two installed programs, from their start until their first screen is on the display. They
-// need an X display: `xvfb-run -a bench --benchmark_filter=firstScreen`.
+// need an X display, which `scripts/bench.sh` starts.
 
 #include <QtGlobal>
 #include <stdexcept>
@@ -50,6 +50,7 @@ void firstScreen(benchmark::State& state, const char* program, const char* folde
     };
     measureBesideFloor(state,
                        {.prepare = stop, .work = start, .floor = [&] { isInSight(caption); }});
+    aim(state, "work_ms", 500);
     stop();
 }
 

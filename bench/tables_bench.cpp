@@ -112,8 +112,13 @@ double heapOfScan(const Table& table) {
 void memoryOfScan(benchmark::State& state) {
     const Firm large(employees);
     const Firm small(employees / 100);
-    while (state.KeepRunning()) state.counters["bytes"] = heapOfScan(Table(large, year));
-    state.counters["floor_bytes"] = heapOfScan(Table(small, year));
+    double bytes = 0;
+    while (state.KeepRunning()) bytes = heapOfScan(Table(large, year));
+    const double floor = heapOfScan(Table(small, year));
+    state.counters["bytes"] = bytes;
+    state.counters["floor_bytes"] = floor;
+    state.counters["times_floor"] = bytes / floor;
+    aim(state, "times_floor", 1.5);
 }
 BENCHMARK(memoryOfScan)->Iterations(1)->Unit(benchmark::kMillisecond);
 #endif
