@@ -2,6 +2,7 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -19,9 +20,27 @@ bool holdsDates(const WorkbookColumn& column) {
     return column.kind == CellKind::date || column.kind == CellKind::requiredDate;
 }
 
+bool holdsTexts(const WorkbookColumn& column) {
+    return column.kind == CellKind::text || column.kind == CellKind::numberOrText;
+}
+
+/// The layout's width, or enough that no text of the column shrinks below four fifths of its size.
+/// Widths count the digits of the application's own font, which are wider than ours at 8 points.
+double widthFor(const WorkbookColumn& column, const Rows& rows, int fontSize) {
+    if (!holdsTexts(column)) return column.width;
+    std::size_t longest = 0;
+    for (const Row& row : rows) {
+        longest = std::max(longest,
+                           lengthOf(trimmedView(std::get<std::string>(row.value(column.field)))));
+    }
+    const double fitting = static_cast<double>(longest) * fontSize / 9 + 1;
+    return std::max(column.width, fitting * 4 / 5);
+}
+
 class Writer {
 public:
-    Writer(const Path& file, const WorkbookLayout& layout) : file_(file), layout_(layout) {
+    Writer(const Path& file, const WorkbookLayout& layout, const Rows& rows)
+        : file_(file), layout_(layout) {
         lxw_workbook_options rowByRow{.constant_memory = LXW_TRUE};
         book_.reset(workbook_new_opt(toText(file).c_str(), &rowByRow));
         if (book_) sheet_ = workbook_add_worksheet(book_.get(), layout.sheetName.c_str());
@@ -32,7 +51,8 @@ public:
         for (const WorkbookColumn& column : layout.columns) {
             const auto place = static_cast<lxw_col_t>(bodyFormats_.size());
             lxw_format* const format = column.format.empty() ? nullptr : formatOf(column);
-            check(worksheet_set_column(sheet_, place, place, column.width, format));
+            const double width = widthFor(column, rows, layout.bodyFontSize);
+            check(worksheet_set_column(sheet_, place, place, width, format));
             lxw_format*& body = distinct[{column.format, column.kind}];
             if (body == nullptr) body = bodyFormat(column);
             bodyFormats_.push_back(body);
@@ -166,7 +186,7 @@ private:
 }  // namespace
 
 void writeWorkbook(const Path& file, const WorkbookLayout& layout, const Rows& rows) {
-    Writer writer(file, layout);
+    Writer writer(file, layout, rows);
     if (layout.numbersColumns) writer.writeColumnNumbers();
     writer.writeHeadings();
     for (const Row& row : rows) writer.write(row);

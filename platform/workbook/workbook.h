@@ -31,7 +31,7 @@ struct WorkbookColumn {
     std::string heading;
     Field field;
     CellKind kind;
-    double width;          ///< In characters.
+    double width;          ///< In characters. A column of texts grows where one would be illegible.
     std::string format{};  ///< A number format. Empty for the general one; dd/mm/yyyy for dates.
     Rgb fill = whiteFill;  ///< Of the heading.
 };

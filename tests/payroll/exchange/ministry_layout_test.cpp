@@ -135,7 +135,7 @@ const std::vector<std::string> sheetBefore2018 = {
 const std::vector<std::string> sheetFrom2018 = {
     "Nro | 7.14 | DCEDC8 | ##### | 1",
     "Tipo de documento de identidad | 9.14 | DCEDC8 | General | 'PASAPORTE'",
-    "Número de documento de identidad | 11.14 | DCEDC8 | General | '123456789012-1B'",
+    "Número de documento de identidad | 11.43 | DCEDC8 | General | '123456789012-1B'",
     "Lugar de expedición | 9.43 | DCEDC8 | General | 'LP'",
     "Fecha de nacimiento | 9.29 | DCEDC8 | General | '17/05/1990'",
     "Apellido Paterno | 15 | DCEDC8 | General | 'PEÑA'",

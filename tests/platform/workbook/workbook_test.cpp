@@ -68,6 +68,16 @@ TEST(Workbook, TakesItsNameItsColumnNumbersAndItsLookFromTheLayout) {
                 ElementsAre("Otra None 10 None thin FFFFFFFF", "Otra 0 10 None thin FFFFFFFF"));
 }
 
+TEST(Workbook, WidensAColumnWhereATextWouldShrinkTooFar) {
+    const TempFolder folder;
+    const Path file = folder.pathOf("book.xlsx");
+    writeWorkbook(file, everyKind,
+                  {rowOf(sample, {{NAME, "ÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑ "}, {AMOUNT, 999999999999}}),
+                   rowOf(sample, {{NAME, "Ñ"}, {DAY, Date(2016, 2, 29)}})});
+    EXPECT_THAT(cellsOf(file, 1, "f'{round(column.width * 7 - 5) / 7:.2f}'"),
+                ElementsAre("14.29", "14.29", "10.00", "10.00", "10.00"));
+}
+
 TEST(Workbook, ReportsAFileThatCannotBeWritten) {
     const TempFolder folder;
     EXPECT_THROW(writeWorkbook(folder.sub("gone").pathOf("book.xlsx"), everyKind, {}), Error);
