@@ -50,7 +50,7 @@ public:
         std::map<std::pair<std::string, CellKind>, lxw_format*> distinct;
         for (const WorkbookColumn& column : layout.columns) {
             const auto place = static_cast<lxw_col_t>(bodyFormats_.size());
-            lxw_format* const format = column.format.empty() ? nullptr : formatOf(column);
+            lxw_format* const format = column.format.empty() ? nullptr : newFormat(column.format);
             const double width = widthFor(column, rows, layout.bodyFontSize);
             check(worksheet_set_column(sheet_, place, place, width, format));
             lxw_format*& body = distinct[{column.format, column.kind}];
@@ -59,12 +59,11 @@ public:
         }
     }
 
+    /// In the general format: that of an amount would show "1.00".
     void writeColumnNumbers() {
-        writeLine([&](const WorkbookColumn& column) {
-            lxw_format* const format = inArial(column, columnNumberFontSize);
-            format_set_align(format, LXW_ALIGN_CENTER);
-            put(Decimal(column_ + 1), format);
-        });
+        lxw_format* const format = inArial(columnNumberFontSize);
+        format_set_align(format, LXW_ALIGN_CENTER);
+        writeLine([&](const WorkbookColumn&) { put(Decimal(column_ + 1), format); });
     }
 
     void writeHeadings() {
@@ -123,15 +122,15 @@ private:
         check(worksheet_write_datetime(sheet_, row_, column_, &day, format));
     }
 
-    lxw_format* formatOf(const WorkbookColumn& column) {
+    lxw_format* newFormat(const std::string& numberFormat) {
         lxw_format* const format = workbook_add_format(book_.get());
         if (format == nullptr) fail();
-        if (!column.format.empty()) format_set_num_format(format, column.format.c_str());
+        if (!numberFormat.empty()) format_set_num_format(format, numberFormat.c_str());
         return format;
     }
 
-    lxw_format* inArial(const WorkbookColumn& column, int size) {
-        lxw_format* const format = formatOf(column);
+    lxw_format* inArial(int size, const std::string& numberFormat = {}) {
+        lxw_format* const format = newFormat(numberFormat);
         format_set_font_name(format, "Arial");
         format_set_font_size(format, size);
         format_set_font_color(format, LXW_COLOR_BLACK);
@@ -140,7 +139,7 @@ private:
 
     lxw_format* headingFormat(const WorkbookColumn& column) {
         const bool isBold = layout_.headingLines == WorkbookLayout::Line::bold;
-        lxw_format* const format = inArial(column, headingFontSize);
+        lxw_format* const format = inArial(headingFontSize, column.format);
         format_set_bold(format);
         format_set_text_wrap(format);
         format_set_align(format, LXW_ALIGN_CENTER);
@@ -151,7 +150,7 @@ private:
     }
 
     lxw_format* bodyFormat(const WorkbookColumn& column) {
-        lxw_format* const format = inArial(column, layout_.bodyFontSize);
+        lxw_format* const format = inArial(layout_.bodyFontSize, column.format);
         if (layout_.bodyAlignment == WorkbookLayout::Alignment::centred) {
             format_set_align(format, LXW_ALIGN_CENTER);
         }
