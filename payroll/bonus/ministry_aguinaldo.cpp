@@ -20,6 +20,7 @@ std::vector<WorkbookColumn> columns() {
     constexpr Rgb identity = rgb(197, 217, 241);
     constexpr Rgb retired = rgb(141, 180, 226);
     constexpr Rgb branch = rgb(217, 217, 217);
+    constexpr auto amount = typedAmountFormat;
     return {
         {"Nº", NRO, number, 2.5, "#####"},
         {"Tipo de documento de identidad", TDOCIDEN, text, 16.86, "", identity},
@@ -41,16 +42,16 @@ std::vector<WorkbookColumn> columns() {
         {"Fecha de ingreso", cFECHA, text, 10.71},
         {"Modalidad de contrato", NO_MODCONT, number, 10.71},
         {"Fecha de retiro", cFE_RETIRO, text, 10.71},
-        {"Promedio haber básico", BASICO, number, 10.71},
-        {"Promedio bono de antigüedad", ANTIGUEDAD, number, 10.71},
-        {"Promedio bono de producción", BONO_PROD, number, 10.71},
-        {"Promedio subsidio de frontera", SFRONTERA, number, 10.71},
-        {"Promedio trabajo extraordinario y nocturno", IMP_X_XD_N, number, 10.71},
-        {"Promedio pago dominical y domingo trabajado", IMP_SD_DT, number, 10.71},
-        {"Promedio otros bonos", BONO_OTROS, number, 10.71},
-        {"Promedio total ganado", GANADO, number, 10.71},
-        {"Meses trabajados", NO_MES_TRA, number, 10.71},
-        {"Total ganado después de duodécimas", DUODECIMAS, number, 10.71},
+        {"Promedio haber básico", BASICO, number, 10.71, amount},
+        {"Promedio bono de antigüedad", ANTIGUEDAD, number, 10.71, amount},
+        {"Promedio bono de producción", BONO_PROD, number, 10.71, amount},
+        {"Promedio subsidio de frontera", SFRONTERA, number, 10.71, amount},
+        {"Promedio trabajo extraordinario y nocturno", IMP_X_XD_N, number, 10.71, amount},
+        {"Promedio pago dominical y domingo trabajado", IMP_SD_DT, number, 10.71, amount},
+        {"Promedio otros bonos", BONO_OTROS, number, 10.71, amount},
+        {"Promedio total ganado", GANADO, number, 10.71, amount},
+        {"Meses trabajados", NO_MES_TRA, number, 10.71, amount},
+        {"Total ganado después de duodécimas", DUODECIMAS, number, 10.71, amount},
         {"Sucursal o ubicación adicional", SUCURSAL, number, 10.71, "###", branch},
     };
 }

@@ -16,6 +16,7 @@ constexpr TextField CSEXO{"CSEXO", 1};
 std::vector<WorkbookColumn> columns() {
     constexpr Rgb lightBlue = rgb(197, 217, 241);
     constexpr Rgb blue = rgb(141, 180, 226);
+    constexpr auto amount = typedAmountFormat;
     return {
         {"Nº", NRO, number, 2, "#####"},
         {"Tipo de documento de identidad", NO_TIPODOC, number, 16.86, "###", lightBlue},
@@ -44,22 +45,22 @@ std::vector<WorkbookColumn> columns() {
         {"Horas extra", NO_HRS_X, number, 10.71, "###"},
         {"Horas de recargo nocturno", NO_HRS_RN, number, 10.71, "###"},
         {"Horas extra dominicales", NO_HRS_XD, number, 10.71, "###"},
-        {"Haber básico", BASICO, number, 10.71},
-        {"Salario dominical", IMP_DOMING, number, 10.71},
-        {"Monto pagado por domingo trabajado", IMP_D_TRAB, number, 10.71},
-        {"Monto pagado por horas extra", IMP_HRS_X, number, 10.71},
-        {"Monto pagado por horas nocturnas", IMP_HRS_RN, number, 10.71},
-        {"Monto pagado por horas extra dominicales", IMP_HRS_XD, number, 10.71},
-        {"Bono de antigüedad", ANTIGUEDAD, number, 10.71},
-        {"Bono de producción", BONO_PROD, number, 10.71},
-        {"Subsidio de frontera", SFRONTERA, number, 10.71},
-        {"Otros bonos o pagos", BONO_OTROS, number, 10.71},
-        {"Total ganado", GANADO, number, 10.71},
-        {"Aporte a las AFPs", AFP, number, 10.71},
-        {"RC-IVA", IVA, number, 10.71},
-        {"Otros descuentos", OTROSD, number, 10.71},
-        {"Total descuentos", DESCUENTOS, number, 10.71},
-        {"Líquido pagable", LIQUIDO, number, 10.71},
+        {"Haber básico", BASICO, number, 10.71, amount},
+        {"Salario dominical", IMP_DOMING, number, 10.71, amount},
+        {"Monto pagado por domingo trabajado", IMP_D_TRAB, number, 10.71, amount},
+        {"Monto pagado por horas extra", IMP_HRS_X, number, 10.71, amount},
+        {"Monto pagado por horas nocturnas", IMP_HRS_RN, number, 10.71, amount},
+        {"Monto pagado por horas extra dominicales", IMP_HRS_XD, number, 10.71, amount},
+        {"Bono de antigüedad", ANTIGUEDAD, number, 10.71, amount},
+        {"Bono de producción", BONO_PROD, number, 10.71, amount},
+        {"Subsidio de frontera", SFRONTERA, number, 10.71, amount},
+        {"Otros bonos o pagos", BONO_OTROS, number, 10.71, amount},
+        {"Total ganado", GANADO, number, 10.71, amount},
+        {"Aporte a las AFPs", AFP, number, 10.71, amount},
+        {"RC-IVA", IVA, number, 10.71, amount},
+        {"Otros descuentos", OTROSD, number, 10.71, amount},
+        {"Total descuentos", DESCUENTOS, number, 10.71, amount},
+        {"Líquido pagable", LIQUIDO, number, 10.71, amount},
         {"Sucursal o ubicación adicional", SUCURSAL, number, 10.71, "###"},
     };
 }

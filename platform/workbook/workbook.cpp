@@ -2,6 +2,7 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -19,9 +20,27 @@ bool holdsDates(const WorkbookColumn& column) {
     return column.kind == CellKind::date || column.kind == CellKind::requiredDate;
 }
 
+bool holdsTexts(const WorkbookColumn& column) {
+    return column.kind == CellKind::text || column.kind == CellKind::numberOrText;
+}
+
+/// The layout's width, or enough that no text of the column shrinks below four fifths of its size.
+/// Widths count the digits of the application's own font, which are wider than ours at 8 points.
+double widthFor(const WorkbookColumn& column, const Rows& rows, int fontSize) {
+    if (!holdsTexts(column)) return column.width;
+    std::size_t longest = 0;
+    for (const Row& row : rows) {
+        longest = std::max(longest,
+                           lengthOf(trimmedView(std::get<std::string>(row.value(column.field)))));
+    }
+    const double fitting = static_cast<double>(longest) * fontSize / 9 + 1;
+    return std::max(column.width, fitting * 4 / 5);
+}
+
 class Writer {
 public:
-    Writer(const Path& file, const WorkbookLayout& layout) : file_(file), layout_(layout) {
+    Writer(const Path& file, const WorkbookLayout& layout, const Rows& rows)
+        : file_(file), layout_(layout) {
         lxw_workbook_options rowByRow{.constant_memory = LXW_TRUE};
         book_.reset(workbook_new_opt(toText(file).c_str(), &rowByRow));
         if (book_) sheet_ = workbook_add_worksheet(book_.get(), layout.sheetName.c_str());
@@ -31,20 +50,20 @@ public:
         std::map<std::pair<std::string, CellKind>, lxw_format*> distinct;
         for (const WorkbookColumn& column : layout.columns) {
             const auto place = static_cast<lxw_col_t>(bodyFormats_.size());
-            lxw_format* const format = column.format.empty() ? nullptr : formatOf(column);
-            check(worksheet_set_column(sheet_, place, place, column.width, format));
+            lxw_format* const format = column.format.empty() ? nullptr : newFormat(column.format);
+            const double width = widthFor(column, rows, layout.bodyFontSize);
+            check(worksheet_set_column(sheet_, place, place, width, format));
             lxw_format*& body = distinct[{column.format, column.kind}];
             if (body == nullptr) body = bodyFormat(column);
             bodyFormats_.push_back(body);
         }
     }
 
+    /// In the general format: that of an amount would show "1.00".
     void writeColumnNumbers() {
-        writeLine([&](const WorkbookColumn& column) {
-            lxw_format* const format = inArial(column, columnNumberFontSize);
-            format_set_align(format, LXW_ALIGN_CENTER);
-            put(Decimal(column_ + 1), format);
-        });
+        lxw_format* const format = inArial(columnNumberFontSize);
+        format_set_align(format, LXW_ALIGN_CENTER);
+        writeLine([&](const WorkbookColumn&) { put(Decimal(column_ + 1), format); });
     }
 
     void writeHeadings() {
@@ -103,15 +122,15 @@ private:
         check(worksheet_write_datetime(sheet_, row_, column_, &day, format));
     }
 
-    lxw_format* formatOf(const WorkbookColumn& column) {
+    lxw_format* newFormat(const std::string& numberFormat) {
         lxw_format* const format = workbook_add_format(book_.get());
         if (format == nullptr) fail();
-        if (!column.format.empty()) format_set_num_format(format, column.format.c_str());
+        if (!numberFormat.empty()) format_set_num_format(format, numberFormat.c_str());
         return format;
     }
 
-    lxw_format* inArial(const WorkbookColumn& column, int size) {
-        lxw_format* const format = formatOf(column);
+    lxw_format* inArial(int size, const std::string& numberFormat = {}) {
+        lxw_format* const format = newFormat(numberFormat);
         format_set_font_name(format, "Arial");
         format_set_font_size(format, size);
         format_set_font_color(format, LXW_COLOR_BLACK);
@@ -120,7 +139,7 @@ private:
 
     lxw_format* headingFormat(const WorkbookColumn& column) {
         const bool isBold = layout_.headingLines == WorkbookLayout::Line::bold;
-        lxw_format* const format = inArial(column, headingFontSize);
+        lxw_format* const format = inArial(headingFontSize, column.format);
         format_set_bold(format);
         format_set_text_wrap(format);
         format_set_align(format, LXW_ALIGN_CENTER);
@@ -131,7 +150,7 @@ private:
     }
 
     lxw_format* bodyFormat(const WorkbookColumn& column) {
-        lxw_format* const format = inArial(column, layout_.bodyFontSize);
+        lxw_format* const format = inArial(layout_.bodyFontSize, column.format);
         if (layout_.bodyAlignment == WorkbookLayout::Alignment::centred) {
             format_set_align(format, LXW_ALIGN_CENTER);
         }
@@ -166,7 +185,7 @@ private:
 }  // namespace
 
 void writeWorkbook(const Path& file, const WorkbookLayout& layout, const Rows& rows) {
-    Writer writer(file, layout);
+    Writer writer(file, layout, rows);
     if (layout.numbersColumns) writer.writeColumnNumbers();
     writer.writeHeadings();
     for (const Row& row : rows) writer.write(row);

@@ -18,6 +18,9 @@ constexpr Rgb rgb(Rgb red, Rgb green, Rgb blue) {
 
 inline constexpr Rgb whiteFill = rgb(255, 255, 255);
 
+/// The format that a spreadsheet application gives an amount typed as "1,234.50".
+inline constexpr auto typedAmountFormat = "#,##0.00";
+
 /// What a field becomes in its cell.
 enum class CellKind {
     text,  ///< Trimmed. It stays text whatever it spells: "007", "=A1".
@@ -31,7 +34,7 @@ struct WorkbookColumn {
     std::string heading;
     Field field;
     CellKind kind;
-    double width;          ///< In characters.
+    double width;          ///< In characters. A column of texts grows where one would be illegible.
     std::string format{};  ///< A number format. Empty for the general one; dd/mm/yyyy for dates.
     Rgb fill = whiteFill;  ///< Of the heading.
 };

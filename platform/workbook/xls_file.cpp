@@ -5,6 +5,7 @@
 
 #include "platform/tables/bytes.h"
 #include "platform/values/error.h"
+#include "platform/values/text.h"
 #include "platform/workbook/compound_file.h"
 
 // The workbook is a run of records (version 8 of the format): those that the sheets share, and then
@@ -121,6 +122,25 @@ private:
     std::string& stream_;
 };
 
+/// In digits of the sheet's font, as wide as the heading and the longest value need. A capital is
+/// wider than a digit.
+std::size_t widthOf(const Field& field, const Rows& rows) {
+    constexpr std::size_t widest = 255;
+    constexpr std::size_t dateWidth = 10;
+    std::size_t characters = std::max<std::size_t>(lengthOf(field.name()) + 1, 8);  // in bold
+    for (const Row& row : rows) {
+        const Value value = row.value(field);
+        std::size_t needed = dateWidth;
+        if (const auto* number = std::get_if<Decimal>(&value)) {
+            needed = number->toString(field.decimals()).size();
+        } else if (const auto* text = std::get_if<std::string>(&value)) {
+            needed = (lengthOf(*text) * 6 + 4) / 5;
+        }
+        characters = std::max(characters, needed);
+    }
+    return std::min(characters + 2, widest);
+}
+
 }  // namespace
 
 std::string xlsFileOf(const std::string& sheetName, const std::vector<Field>& fields,
@@ -131,11 +151,9 @@ std::string xlsFileOf(const std::string& sheetName, const std::vector<Field>& fi
     std::string stream = sharedRecords(sheetName);
     addBegin(stream, 0x0010);
     for (std::size_t column = 0; column < fields.size(); ++column) {
-        const auto characters =
-            static_cast<std::size_t>(std::clamp(fields[column].width(), 12, 40));
         add(stream, Record::column,
-            words({column, column, 256 * (characters + 2), static_cast<std::size_t>(Look::general),
-                   0, 0}));
+            words({column, column, 256 * widthOf(fields[column], rows),
+                   static_cast<std::size_t>(Look::general), 0, 0}));
     }
     add(stream, Record::dimensions,
         littleEndian(4, 0) + littleEndian(4, rows.size() + 1) + words({0, fields.size(), 0}));

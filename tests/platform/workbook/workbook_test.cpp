@@ -59,13 +59,23 @@ TEST(Workbook, TakesItsNameItsColumnNumbersAndItsLookFromTheLayout) {
 
     const auto look =
         "f'{sheet.title} {cell.value!r} {cell.font.sz:g} {cell.alignment.horizontal}"
-        " {cell.border.top.style} {cell.fill.fgColor.rgb}'";
-    EXPECT_THAT(cellsOf(file, 1, look),
-                ElementsAre("Otra 1 10 center None 00000000", "Otra 2 10 center None 00000000"));
-    EXPECT_THAT(cellsOf(file, 2, look), ElementsAre("Otra 'Año' 8 center thin FFFFFFFF",
-                                                    "Otra 'C' 8 center thin FF010203"));
-    EXPECT_THAT(cellsOf(file, 3, look),
-                ElementsAre("Otra None 10 None thin FFFFFFFF", "Otra 0 10 None thin FFFFFFFF"));
+        " {cell.border.top.style} {cell.fill.fgColor.rgb} {cell.number_format}'";
+    EXPECT_THAT(cellsOf(file, 1, look), ElementsAre("Otra 1 10 center None 00000000 General",
+                                                    "Otra 2 10 center None 00000000 General"));
+    EXPECT_THAT(cellsOf(file, 2, look), ElementsAre("Otra 'Año' 8 center thin FFFFFFFF General",
+                                                    "Otra 'C' 8 center thin FF010203 #.00"));
+    EXPECT_THAT(cellsOf(file, 3, look), ElementsAre("Otra None 10 None thin FFFFFFFF General",
+                                                    "Otra 0 10 None thin FFFFFFFF #.00"));
+}
+
+TEST(Workbook, WidensAColumnWhereATextWouldShrinkTooFar) {
+    const TempFolder folder;
+    const Path file = folder.pathOf("book.xlsx");
+    writeWorkbook(file, everyKind,
+                  {rowOf(sample, {{NAME, "ÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑ "}, {AMOUNT, 999999999999}}),
+                   rowOf(sample, {{NAME, "Ñ"}, {DAY, Date(2016, 2, 29)}})});
+    EXPECT_THAT(cellsOf(file, 1, "f'{round(column.width * 7 - 5) / 7:.2f}'"),
+                ElementsAre("14.29", "14.29", "10.00", "10.00", "10.00"));
 }
 
 TEST(Workbook, ReportsAFileThatCannotBeWritten) {

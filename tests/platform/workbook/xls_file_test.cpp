@@ -30,5 +30,25 @@ print(sheet.name, sheet.nrows - 1, text[-4:], amount))",
     }
 }
 
+TEST(XlsFile, MakesEachColumnAsWideAsItsHeadingOrItsLongestValue) {
+    constexpr TextField CARGO{"CARGO", 50};
+    constexpr MoneyField MONTO{"MONTO"};
+    constexpr DateField FECHA{"FECHA"};
+    const Layout layout("LINES", {CARGO, MONTO, FECHA});
+    const TempFolder folder;
+    folder.write(
+        "A.XLS",
+        xlsFileOf("A", layout.fields(),
+                  {rowOf(layout, {{CARGO, "GERENTE DE ADMINISTRACIÓN, FINANZAS Y PERSONAL"},
+                                  {MONTO, 999999999.99_dec}}),
+                   rowOf(layout, {{CARGO, "CHOFER"}, {FECHA, Date(2024, 1, 1)}})}));
+    EXPECT_EQ(python(R"(
+import sys, xlrd
+sheet = xlrd.open_workbook(sys.argv[1], formatting_info=True).sheet_by_index(0)
+print([sheet.colinfo_map[column].width // 256 for column in range(sheet.ncols)]))",
+                     {toText(folder.pathOf("A.XLS"))}),
+              "[58, 14, 12]\n");
+}
+
 }  // namespace
 }  // namespace xud
