@@ -1,6 +1,7 @@
 #include "tests/end_to_end/desktop.h"
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <thread>
@@ -129,8 +130,32 @@ std::string Desktop::shown() const {
 }
 
 void Desktop::type(const std::string& text) const {
-    // Clearing the modifiers puts Caps Lock off while the letters go, and on again after.
-    xdotool({"type", "--clearmodifiers", "--delay", "15", text});
+    // Clearing the modifiers puts Caps Lock off while the keys go, and on again after. A line end
+    // is the Return key; a capital beyond ASCII needs Shift with the key that xdotool lends it.
+    std::string run;
+    const auto flush = [&] {
+        if (!run.empty()) xdotool({"type", "--clearmodifiers", "--delay", "15", run});
+        run.clear();
+    };
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const auto byte = static_cast<unsigned char>(text[k]);
+        if (byte == '\n') {
+            flush();
+            press({"Return"});
+        } else if (byte >= 0xC2 && byte <= 0xC3 && k + 1 < text.size()) {
+            flush();
+            const unsigned letter =
+                ((byte & 0x1Fu) << 6) | (static_cast<unsigned char>(text[++k]) & 0x3Fu);
+            char key[16];
+            std::snprintf(key, sizeof key, "%sU%04X",
+                          letter >= 0xC0 && letter <= 0xDE && letter != 0xD7 ? "shift+" : "",
+                          letter);
+            press({key});
+        } else {
+            run += text[k];
+        }
+    }
+    flush();
 }
 
 void Desktop::press(const std::vector<std::string>& keys) const {

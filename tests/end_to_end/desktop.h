@@ -43,7 +43,8 @@ public:
     /// The titles of the windows shown, for a message.
     std::string shown() const;
 
-    /// Types the text as it stands, whatever the state of Caps Lock.
+    /// Types the text as it stands, whatever the state of Caps Lock, with Return for a line end.
+    /// Beyond ASCII it knows the letters of Latin-1.
     void type(const std::string& text) const;
     /// Presses keys in turn, each given as xdotool names it: "alt+s", "Tab", "Return".
     void press(const std::vector<std::string>& keys) const;

@@ -23,7 +23,7 @@ constexpr auto selector = "Módulo de Planilla de Sueldos";
 std::vector<std::string> tableRows(const Path& table, const std::string& expression) {
     return linesOf(python(R"(
 import sys, dbfread
-for row in dbfread.DBF(sys.argv[1], encoding="cp850"):
+for row in dbfread.DBF(sys.argv[1]):
     print(eval(sys.argv[2]))
 )",
                           {toText(table), expression}));
@@ -137,6 +137,92 @@ protected:
         return found;
     }
 
+    /// A new minimum wage behind the supervisor's password, a division, the opening in November
+    /// and the employees.
+    void setUpThePayroll() const {
+        openFromMenu({"Down", "Down", "Down", "Right", "Down", "Return"}, "^CONTRASEÑA$");
+        desktop.type("CLAVE3\n\n");  // to the button, and on it
+        desktop.waitForFront("APORTES LABORALES");
+        desktop.type("3500");
+        desktop.press({"alt+a"});
+        desktop.waitForFront("^Parámetros $");
+        desktop.press({"alt+s"});
+        atMenu();
+        EXPECT_THAT(tableRows(yearTable("2025", "PL_CODIG.DBF"), "row['SALMINNA']"),
+                    ElementsAre("3500.0"));
+
+        openFromMenu({"Down", "Down", "Down", "Right", "Return"}, "^Editar Division$");
+        desktop.press({"alt+a"});
+        desktop.type("PRODUCCION\n1");
+        desktop.press({"alt+a"});
+        desktop.waitForFront("^Entra de datos$");
+        desktop.press({"Return"});
+        desktop.waitForFront("^Editar Division$");
+        desktop.press({"alt+s"});
+
+        openFromMenu({"Down", "Down", "Down", "Down", "Down", "Right", "Down", "Return"},
+                     "Apertura de Planilla de Sueldos");
+        desktop.press({"Return", "Home"});  // to the first month, January, and on to November
+        desktop.press(std::vector<std::string>(10, "Down"));
+        desktop.press({"alt+a"});
+        desktop.waitForFront("^Inicialización$");
+        desktop.press({"Return"});
+
+        const std::string list = "Adicion, Modificación y Baja de Empleados";
+        openFromMenu({"Down", "Down", "Return"}, list);
+        for (const Employee& employee : employees) {
+            desktop.press({"alt+a"});
+            desktop.waitForFront("^ALTA DE TRABAJADORES +Mes ---> +11");
+            // From the kind of payroll, over the lists, whose first entries stand.
+            desktop.type("\n\n\n\n" + employee.document + "\n\n" + employee.names + "\nBOLIVIA\n" +
+                         employee.born + "\n\n\n" + employee.post + "\n\n" + employee.hired +
+                         "\n\n" + employee.pay + "\n1\n");
+            desktop.press({"alt+a"});
+            desktop.waitForFront("^Datos Registrados$");
+            desktop.press({"Return"});
+            desktop.waitForFront(list);
+        }
+        desktop.press({"alt+s"});
+        atMenu();
+        EXPECT_THAT(
+            tableRows(yearTable("2025", "PL_EMPLE.DBF"), "row['NOMBRE'], row['BASICO']"),
+            ElementsAre("('PEÑA ROCA JOSE', 4500.0)", "('QUISPE MAMANI ANA MARIA', 3800.0)"));
+    }
+
+    struct Employee {
+        std::string document, names, born, post, hired, pay;
+    };
+    const std::vector<Employee> employees = {
+        {"4567890", "PEÑA\nROCA\nJOSE", "17051990", "TEJEDOR", "01022020", "4500"},
+        {"6543210", "QUISPE\nMAMANI\nANA MARIA", "02091995", "CONTADORA", "15032023", "3800"},
+    };
+
+    struct Month {
+        int number;
+        std::string ufvs;  ///< at the end of the month before and of this one
+    };
+    const std::vector<Month> months = {{11, "2.9\n2.91\n"}, {12, "2.91\n2.92\n"}};
+
+    /// The month's entries, its computation ("Procesar Planilla") and its close.
+    void enterComputeAndClose(const Month& month) const {
+        openFromMenu({"Right", "Return"}, "REGISTRO DE  : Dias trabajados");
+        desktop.type(month.ufvs);
+        desktop.press({"alt+p"});
+        desktop.waitForFront("^Planilla de Sueldos$", 60s);  // "Proceso de la Planilla Concluido"
+        desktop.press({"Return"});
+
+        openFromMenu({"Right", "Down", "Down", "Down", "Return"}, "CIERRE MENSUAL");
+        desktop.press({"alt+a"});
+        desktop.waitForFront("^Cierre Mensual$");
+        desktop.press({"alt+s"});
+        desktop.waitForFront("^Planilla de Sueldos$", 60s);
+        desktop.press({"Return"});
+        atMenu();
+        EXPECT_THAT(tableRows(yearTable("2025", "PL_CTRLM.DBF"), "row['PROCESADO']")
+                        .at(static_cast<std::size_t>(month.number - 1)),
+                    "S");
+    }
+
     const Desktop desktop;
     const StandInOffice office;
     const TempFolder settings;
@@ -207,6 +293,11 @@ TEST_F(FirmYear, FromTheInstallationToTheNextFiscalYear) {
     openFromMenu({"Down", "Down", "Right", "Return"}, "^Editar Division$");
     desktop.press({"alt+s"});
     leaveWithoutBackup();
+
+    openLatestYear("2025");
+    logIn("ADMIN", "CLAVE1");
+    setUpThePayroll();
+    for (const Month& month : months) enterComputeAndClose(month);
 
     EXPECT_THAT(scratchTables(), IsEmpty());
 }
