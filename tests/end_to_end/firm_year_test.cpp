@@ -14,17 +14,22 @@ namespace xud {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::IsSupersetOf;
+using ::testing::StartsWith;
 
 constexpr auto company = "TEXTILES ANDINOS S.A.";
 constexpr auto selector = "Módulo de Planilla de Sueldos";
 
-/// For each row of the table, what the Python expression gives from `row`.
+/// For each row of the table, what the Python expression gives from `row`, unless it is None.
 std::vector<std::string> tableRows(const Path& table, const std::string& expression) {
     return linesOf(python(R"(
 import sys, dbfread
 for row in dbfread.DBF(sys.argv[1]):
-    print(eval(sys.argv[2]))
+    value = eval(sys.argv[2])
+    if value is not None:
+        print(value)
 )",
                           {toText(table), expression}));
 }
@@ -124,8 +129,11 @@ protected:
         desktop.waitForFront(selector);
     }
 
+    Folder yearFolder(const std::string& gestion) const {
+        return root.sub("01-EMPRE").sub(gestion);
+    }
     Path yearTable(const std::string& gestion, const std::string& name) const {
-        return root.sub("01-EMPRE").sub(gestion).pathOf(name);
+        return yearFolder(gestion).pathOf(name);
     }
 
     std::vector<std::string> scratchTables() const {
@@ -135,6 +143,19 @@ protected:
             if (name.starts_with('_') && name.find('.') == 8) found.push_back(name);
         }
         return found;
+    }
+
+    /// The preview, then the printer's prompt, which prints to a PDF file of our choice.
+    std::string printed(const std::string& preview, const std::string& name) const {
+        desktop.waitForFront("^Vista previa - " + preview);
+        desktop.press({"Return"});
+        desktop.waitForFront("^Imprimir$");
+        const Path file = place.pathOf(name);
+        desktop.press({"alt+f", "ctrl+a"});
+        desktop.type(toText(file) + '\n');
+        desktop.waitUntil(name, [&] { return place.hasFile(name); });
+        desktop.waitGone("^Imprimir$");
+        return outputOf({"pdftotext", "-layout", toText(file), "-"});
     }
 
     /// A new minimum wage behind the supervisor's password, a division, the opening in November
@@ -160,10 +181,10 @@ protected:
         desktop.waitForFront("^Editar Division$");
         desktop.press({"alt+s"});
 
-        openFromMenu({"Down", "Down", "Down", "Down", "Down", "Right", "Down", "Return"},
-                     "Apertura de Planilla de Sueldos");
-        desktop.press({"Return", "Home"});  // to the first month, January, and on to November
-        desktop.press(std::vector<std::string>(10, "Down"));
+        openFromMenu({"Down", "Down", "Down", "Down", "Down", "Right", "Down", "Return"}, opening);
+        // To the first month, January, and on to September: the aguinaldo needs the quarter.
+        desktop.press({"Return", "Home"});
+        desktop.press(std::vector<std::string>(8, "Down"));
         desktop.press({"alt+a"});
         desktop.waitForFront("^Inicialización$");
         desktop.press({"Return"});
@@ -172,7 +193,7 @@ protected:
         openFromMenu({"Down", "Down", "Return"}, list);
         for (const Employee& employee : employees) {
             desktop.press({"alt+a"});
-            desktop.waitForFront("^ALTA DE TRABAJADORES +Mes ---> +11");
+            desktop.waitForFront("^ALTA DE TRABAJADORES +Mes ---> +9 ");
             // From the kind of payroll, over the lists, whose first entries stand.
             desktop.type("\n\n\n\n" + employee.document + "\n\n" + employee.names + "\nBOLIVIA\n" +
                          employee.born + "\n\n\n" + employee.post + "\n\n" + employee.hired +
@@ -186,27 +207,37 @@ protected:
         atMenu();
         EXPECT_THAT(
             tableRows(yearTable("2025", "PL_EMPLE.DBF"), "row['NOMBRE'], row['BASICO']"),
-            ElementsAre("('PEÑA ROCA JOSE', 4500.0)", "('QUISPE MAMANI ANA MARIA', 3800.0)"));
+            ElementsAre("('PEÑA ROCA JOSE', 8000.0)", "('QUISPE MAMANI ANA MARIA', 3800.0)"));
     }
+
+    static constexpr auto opening = "Apertura de Planilla de Sueldos";
 
     struct Employee {
         std::string document, names, born, post, hired, pay;
     };
     const std::vector<Employee> employees = {
-        {"4567890", "PEÑA\nROCA\nJOSE", "17051990", "TEJEDOR", "01022020", "4500"},
+        {"4567890", "PEÑA\nROCA\nJOSE", "17051990", "TEJEDOR", "01022020", "8000"},
         {"6543210", "QUISPE\nMAMANI\nANA MARIA", "02091995", "CONTADORA", "15032023", "3800"},
     };
 
     struct Month {
         int number;
-        std::string ufvs;  ///< at the end of the month before and of this one
+        /// The UFV at the end of the month before and of this one, the day of payment, and the
+        /// grid from the first one's overtime on.
+        std::string entries;
     };
-    const std::vector<Month> months = {{11, "2.9\n2.91\n"}, {12, "2.91\n2.92\n"}};
+    const std::vector<Month> months = {
+        {9, "2.88\n2.89\n"},
+        {10, "2.89\n2.9\n"},
+        {11, "2.9\n2.91\n"},
+        // A form 110 that leaves him a balance in favour for the next year.
+        {12, "2.91\n2.92\n\n\t\t\t\t9000\n"},
+    };
 
     /// The month's entries, its computation ("Procesar Planilla") and its close.
     void enterComputeAndClose(const Month& month) const {
         openFromMenu({"Right", "Return"}, "REGISTRO DE  : Dias trabajados");
-        desktop.type(month.ufvs);
+        desktop.type(month.entries);
         desktop.press({"alt+p"});
         desktop.waitForFront("^Planilla de Sueldos$", 60s);  // "Proceso de la Planilla Concluido"
         desktop.press({"Return"});
@@ -222,6 +253,148 @@ protected:
                         .at(static_cast<std::size_t>(month.number - 1)),
                     "S");
     }
+
+    void printSheetAndSlips() const {
+        const Window sheets = openFromMenu({"Right", "Down", "Return"}, sheetsScreen);
+        desktop.type("N");                // November
+        desktop.click(sheets, 789, 394);  // the division
+        desktop.click(sheets, 888, 394);  // its title
+        desktop.press({"alt+i"});
+        const std::string sheet = printed(
+            "PLANILLA DE SUELDOS Y SALARIOS CORRESPONDIENTE AL MES DE NOVIEMBRE", "planilla.pdf");
+        EXPECT_THAT(sheet, HasSubstr("PEÑA ROCA JOSE"));
+        EXPECT_THAT(sheet, HasSubstr("QUISPE MAMANI ANA MARIA"));
+        desktop.waitForFront(sheetsScreen);
+        desktop.press({"alt+s"});
+
+        const Window slips =
+            openFromMenu({"Right", "Down", "Down", "Return"}, "REPORTE DE LA PAPELETA DE PAGO");
+        desktop.click(slips, 295, 37);  // the month's list
+        desktop.type("N\n");
+        desktop.press({"alt+t"});
+        const std::string slip = printed("PAPELETA DE PAGO", "papeletas.pdf");
+        EXPECT_EQ(count(slip, "PAPELETA DE PAGO"), 2);
+        EXPECT_THAT(slip, HasSubstr("NOVIEMBRE DE 2025"));
+        atMenu();
+    }
+
+    /// The dependents for the tax office, and November's RC-IVA into a folder of ours.
+    void writeTaxFiles() const {
+        const std::vector<std::string> bar{"Down", "Down", "Down", "Down", "Right",
+                                           "Down", "Down", "Down", "Down", "Return"};
+        openFromMenu(bar, taxScreen);
+        desktop.type("N");
+        desktop.press({"alt+d"});
+        desktop.waitForFront("^EXPORTACION$");
+        desktop.press({"Return"});
+        const std::string dependents =
+            python("import sys; print(open(sys.argv[1], encoding='cp1252').read(), end='')",
+                   {toText(yearFolder("2025").sub("IMPORTAR").pathOf("DEPENDIE.TXT"))});
+        EXPECT_THAT(dependents, HasSubstr("CI|4567890|LP|PEÑA|ROCA|PEÑA ROCA JOSE|"));
+
+        openFromMenu(bar, taxScreen);
+        desktop.press({"Tab", "Tab"});
+        desktop.type("N");
+        desktop.press({"Tab"});
+        const Folder taxes = place.sub("IMPUESTOS").make();
+        desktop.type(taxes.toString());
+        desktop.press({"alt+i"});
+        desktop.waitForFront("^EXPORTACION$");
+        desktop.press({"Return"});
+        atMenu();
+        // Only he earns enough to be declared.
+        const std::vector<std::string> lines = linesOf(taxes.read("RC_IVA_112025_1023456029.TXT"));
+        ASSERT_EQ(lines.size(), 1);
+        EXPECT_THAT(lines.front(), StartsWith("1023456029|2025|11|4567890|9155|"));
+    }
+
+    /// The stand-in for the spreadsheet application is handed the workbook.
+    void exportToTheMinistry() const {
+        const Window ministry = openFromMenu({"Down", "Down", "Down", "Down", "Right", "Down",
+                                              "Down", "Down", "Down", "Down", "Down", "Return"},
+                                             sheetsScreen);
+        desktop.click(ministry, 168, 26);  // the month's list
+        desktop.type("N\n");
+        desktop.press({"alt+e"});
+        desktop.waitForFront("^EXPORTACION EN FORMATO EXCEL$");
+        desktop.press({"Return"});
+        desktop.waitForFront(sheetsScreen);
+        desktop.press({"alt+s"});
+        atMenu();
+        const std::vector<Path> opened = office.opened(1);
+        ASSERT_EQ(opened.size(), 1);
+        EXPECT_THAT(cellsOf(opened.front(), 2, "cell.value"),
+                    IsSupersetOf({"4567890", "PEÑA", "ROCA", "JOSE"}));
+    }
+
+    void computeTheAguinaldo() const {
+        openFromMenu({"Down", "Right", "Return"}, "PROCESO  DE LA PLANILLA DE AGUINALDOS");
+        desktop.press({"alt+p"});
+        atMenu();
+        EXPECT_THAT(
+            tableRows(yearTable("2025", "PL_PLANAG.DBF"), "row['NOMBRE'], row['AGUINALDO'] > 0"),
+            ElementsAre("('PEÑA ROCA JOSE', True)", "('QUISPE MAMANI ANA MARIA', True)"));
+    }
+
+    /// " SALIR" with a copy, a new fiscal year from the selector, and its opening from the year
+    /// before, which carries the balances in favour.
+    void backUpAndOpenTheNextYear() {
+        atMenu();
+        desktop.press({"alt+l"});
+        desktop.click(desktop.waitForFront("^Copia de Seguridad$"), 486,
+                      409);  // "Obtener copia ahora"
+        desktop.waitForFront("^Copia de Respaldo$", 60s);
+        desktop.press({"Return"});
+        const std::vector<std::string> archives = yearFolder("2025").sub("BACKUP").files("*.ZIP");
+        ASSERT_EQ(archives.size(), 1);
+        const std::string listed = outputOf(
+            {"unzip", "-l", toText(yearFolder("2025").sub("BACKUP").pathOf(archives.front()))});
+        for (const char* table : {"PL_EMPLE.DBF", "PL_EMPLM.DBF", "CN_EMPRESAS.DBF"}) {
+            EXPECT_THAT(listed, HasSubstr(table));
+        }
+
+        desktop.click(desktop.waitForFront(selector), 133, 544);  // adds a fiscal year
+        desktop.waitForFront("^ADICIÓN DE UNA NUEVA GESTIÓN$");
+        desktop.press({"alt+a"});
+        desktop.waitForFront("^ADICION DE UNA NUEVA GESTION$");
+        desktop.press({"alt+s"});
+        desktop.waitForFront("^Adición de una Gestión$");
+        desktop.press({"Return"});
+        launcherEnds();
+
+        startLauncher();
+        openLatestYear("2026");
+        logIn("ADMIN", "CLAVE1");
+        openFromMenu({"Down", "Down", "Down", "Down", "Down", "Right", "Down", "Return"}, opening);
+        desktop.press({"Down"});  // from the year before
+        desktop.press({"alt+a"});
+        desktop.waitForFront("^Inicialización$");
+        desktop.press({"Return"});
+        atMenu();
+        const std::vector<std::string> left =
+            tableRows(yearTable("2025", "PL_EMPLM.DBF"),
+                      "(row['NUMERO'], row['SIGUIENTE']) if row['NO_MES'] == 12 else None");
+        EXPECT_THAT(tableRows(yearTable("2026", "PL_EMPLE.DBF"), "row['NUMERO'], row['SALDO_ANT']"),
+                    ElementsAre(left.front(), left.back()));
+        EXPECT_THAT(tableRows(yearTable("2026", "PL_EMPLE.DBF"), "row['SALDO_ANT'] > 0"),
+                    ElementsAre("True", "False"));
+
+        leaveWithoutBackup();
+        desktop.click(desktop.waitForFront(selector), 933, 544);  // the way out
+        launcherEnds();
+    }
+
+    static int count(const std::string& text, const std::string& part) {
+        int found = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos;
+             at = text.find(part, at + 1)) {
+            ++found;
+        }
+        return found;
+    }
+
+    static constexpr auto sheetsScreen = "Reporte Mensual de la Planilla de Sueldos";
+    static constexpr auto taxScreen = "Exporta datos en formato texto";
 
     const Desktop desktop;
     const StandInOffice office;
@@ -242,7 +415,9 @@ TEST_F(FirmYear, FromTheInstallationToTheNextFiscalYear) {
     desktop.type(company);
     desktop.press({"Tab"});
     desktop.type("LA PAZ");
-    desktop.press({"Tab", "Tab", "Tab", "Tab", "Tab"});
+    desktop.press({"Tab", "Tab", "Tab"});
+    desktop.type("1023456029");  // the NIT, which the tax files need
+    desktop.press({"Tab", "Tab"});
     desktop.type("2025");
     desktop.press({"alt+a"});
     desktop.waitForFront("^ADICION DE UNA NUEVA EMPRESA");
@@ -298,6 +473,12 @@ TEST_F(FirmYear, FromTheInstallationToTheNextFiscalYear) {
     logIn("ADMIN", "CLAVE1");
     setUpThePayroll();
     for (const Month& month : months) enterComputeAndClose(month);
+
+    printSheetAndSlips();
+    writeTaxFiles();
+    exportToTheMinistry();
+    computeTheAguinaldo();
+    backUpAndOpenTheNextYear();
 
     EXPECT_THAT(scratchTables(), IsEmpty());
 }
