@@ -327,6 +327,7 @@ protected:
                     IsSupersetOf({"4567890", "PEÑA", "ROCA", "JOSE"}));
     }
 
+    /// Its computation, its sheet, and its workbook for the ministry.
     void computeTheAguinaldo() const {
         openFromMenu({"Down", "Right", "Return"}, "PROCESO  DE LA PLANILLA DE AGUINALDOS");
         desktop.press({"alt+p"});
@@ -334,6 +335,36 @@ protected:
         EXPECT_THAT(
             tableRows(yearTable("2025", "PL_PLANAG.DBF"), "row['NOMBRE'], row['AGUINALDO'] > 0"),
             ElementsAre("('PEÑA ROCA JOSE', True)", "('QUISPE MAMANI ANA MARIA', True)"));
+
+        const Window sheet =
+            openFromMenu({"Down", "Right", "Down", "Return"}, "^Reporte del  aguinaldo$");
+        desktop.press({"Down"});        // "Aguinaldo Navideño"
+        desktop.click(sheet, 909, 36);  // the day of payment, which must lie within the year
+        desktop.press({"Home"});
+        desktop.type("20122025");
+        desktop.click(sheet, 789, 340);  // the division
+        desktop.click(sheet, 888, 340);  // its title
+        desktop.press({"alt+i"});
+        const std::string printedSheet = printed("", "aguinaldo.pdf");
+        EXPECT_THAT(printedSheet, HasSubstr("PEÑA ROCA JOSE"));
+        EXPECT_THAT(printedSheet, HasSubstr("QUISPE MAMANI ANA MARIA"));
+
+        desktop.waitForFront("^Reporte del  aguinaldo$");
+        desktop.press({"alt+e"});
+        desktop.waitForFront("^EXPORTACION EN FORMATO EXCEL$");
+        desktop.press({"Return"});
+        desktop.waitForFront("^Reporte del  aguinaldo$");
+        desktop.press({"alt+s"});
+        atMenu();
+        const std::vector<Path> opened = office.opened(2);
+        ASSERT_EQ(opened.size(), 2);
+        EXPECT_THAT(linesOf(python(R"(
+import sys, openpyxl
+sheet, = openpyxl.load_workbook(sys.argv[1]).worksheets
+print("\n".join(str(cell.value) for row in sheet.iter_rows() for cell in row))
+)",
+                                   {toText(opened.back())})),
+                    IsSupersetOf({"PEÑA", "QUISPE"}));
     }
 
     /// " SALIR" with a copy, a new fiscal year from the selector, and its opening from the year
