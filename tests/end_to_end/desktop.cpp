@@ -46,8 +46,7 @@ Desktop::Desktop() {
         if (server_->isRunning()) break;
         if (number > 200) throw std::runtime_error("no display could be started");
     }
-    display_ = firstLine(folder_.read("display"));
-    setenv("DISPLAY", (':' + display_).c_str(), 1);
+    setenv("DISPLAY", (':' + firstLine(folder_.read("display"))).c_str(), 1);
     unsetenv("QT_QPA_PLATFORM");
     unsetenv("WAYLAND_DISPLAY");
 

@@ -72,7 +72,6 @@ private:
     };
 
     TempFolder folder_;
-    std::string display_;
     std::optional<Running> server_;
     std::optional<Running> windowManager_;
 };

@@ -46,7 +46,8 @@ protected:
         std::filesystem::permissions(settings.path(), std::filesystem::perms::owner_all);
     }
     ~FirmYear() override {
-        if (HasFailure()) desktop.shoot(Path(XUD_PROGRAMS) / "end_to_end_failure.png");
+        // A picture of the display as the walk went wrong, beside the test, where ImageMagick is.
+        if (HasFailure()) desktop.shoot(std::filesystem::current_path() / "end_to_end_failure.png");
         if (launcher) {
             launcher->kill();
             launcher->wait();
@@ -427,11 +428,12 @@ print("\n".join(str(cell.value) for row in sheet.iter_rows() for cell in row))
     static constexpr auto sheetsScreen = "Reporte Mensual de la Planilla de Sueldos";
     static constexpr auto taxScreen = "Exporta datos en formato texto";
 
-    const Desktop desktop;
-    const StandInOffice office;
+    // The folders outlast the display, whose end takes every program on it down.
     const TempFolder settings;
     const TempFolder place;
     const Folder root = place.sub("XUD-VOQV");
+    const Desktop desktop;
+    const StandInOffice office;  // after the desktop, which finds its programs on the usual path
     std::unique_ptr<Process> launcher;
 };
 
