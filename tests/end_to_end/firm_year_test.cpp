@@ -13,6 +13,7 @@
 namespace xud {
 namespace {
 
+using ::testing::ContainsRegex;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -159,7 +160,7 @@ protected:
         return outputOf({"pdftotext", "-layout", toText(file), "-"});
     }
 
-    /// A new minimum wage behind the supervisor's password, a division, the opening in November
+    /// A new minimum wage behind the supervisor's password, a division, the opening in September
     /// and the employees.
     void setUpThePayroll() const {
         openFromMenu({"Down", "Down", "Down", "Right", "Down", "Return"}, "^CONTRASEÑA$");
@@ -265,6 +266,8 @@ protected:
             "PLANILLA DE SUELDOS Y SALARIOS CORRESPONDIENTE AL MES DE NOVIEMBRE", "planilla.pdf");
         EXPECT_THAT(sheet, HasSubstr("PEÑA ROCA JOSE"));
         EXPECT_THAT(sheet, HasSubstr("QUISPE MAMANI ANA MARIA"));
+        // His seniority of five years earns 11 % of three of the new minimum wages.
+        EXPECT_THAT(sheet, ContainsRegex("TEJEDOR +01/02/2020 +30 +8,000.00 +1,155.00 "));
         desktop.waitForFront(sheetsScreen);
         desktop.press({"alt+s"});
 
