@@ -354,6 +354,18 @@ protected:
         EXPECT_THAT(printedSheet, HasSubstr("QUISPE MAMANI ANA MARIA"));
 
         desktop.waitForFront("^Reporte del  aguinaldo$");
+        desktop.press({"alt+s"});
+        const Window slips = openFromMenu({"Down", "Right", "Down", "Down", "Return"},
+                                          "REPORTE DE LA PAPELETA DE AGUINALDO");
+        desktop.click(slips, 230, 37);  // the kind's list
+        desktop.press({"Down", "Return"});
+        desktop.press({"alt+t"});
+        const std::string slip = printed("", "papeletas_aguinaldo.pdf");
+        EXPECT_THAT(slip, HasSubstr("PEÑA ROCA JOSE"));
+        EXPECT_THAT(slip, HasSubstr("QUISPE MAMANI ANA MARIA"));
+        atMenu();
+
+        openFromMenu({"Down", "Right", "Down", "Return"}, "^Reporte del  aguinaldo$");
         desktop.press({"alt+e"});
         desktop.waitForFront("^EXPORTACION EN FORMATO EXCEL$");
         desktop.press({"Return"});
