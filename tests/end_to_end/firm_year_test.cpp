@@ -164,7 +164,12 @@ protected:
     /// and the employees.
     void setUpThePayroll() const {
         openFromMenu({"Down", "Down", "Down", "Right", "Down", "Return"}, "^CONTRASEÑA$");
-        desktop.type("CLAVE3\n\n");  // to the button, and on it
+        // The operator's password, to the button and on it, is refused under a title alike.
+        desktop.type("CLAVE2\n\n");
+        desktop.waitUntil("the refusal",
+                          [&] { return desktop.windows("^CONTRASEÑA$").size() == 2; });
+        desktop.press({"Return", "ctrl+a"});
+        desktop.type("CLAVE3\n\n");
         desktop.waitForFront("APORTES LABORALES");
         desktop.type("3500");
         desktop.press({"alt+a"});
