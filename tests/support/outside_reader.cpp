@@ -12,17 +12,36 @@ bool hasOutsideReaders() {
     return findProgram("sh").has_value();
 }
 
-std::string outputOf(const std::vector<std::string>& command) {
+namespace {
+
+struct Ending {
+    Outcome outcome;
+    std::string complaints;
+};
+
+Ending endingOf(const std::vector<std::string>& command) {
     const TempFolder folder;
     // "command -p" passes over private installations, which do not see the system's modules.
     Command shell{findProgram("sh").value(),
                   {"-c", R"(command -p "$@" </dev/null >"$0/out" 2>"$0/err")", folder.toString()}};
     shell.arguments.insert(shell.arguments.end(), command.begin(), command.end());
-    if (const int status = Process(shell).wait(); status != 0) {
+    const int status = Process(shell).wait();
+    return {{status, folder.read("out")}, folder.read("err")};
+}
+
+}  // namespace
+
+std::string outputOf(const std::vector<std::string>& command) {
+    Ending ending = endingOf(command);
+    if (const int status = ending.outcome.status; status != 0) {
         throw std::runtime_error(command.front() + " ended with status " + std::to_string(status) +
-                                 ":\n" + folder.read("err"));
+                                 ":\n" + ending.complaints);
     }
-    return folder.read("out");
+    return std::move(ending.outcome.output);
+}
+
+Outcome outcomeOf(const std::vector<std::string>& command) {
+    return endingOf(command).outcome;
 }
 
 std::string python(const std::string& script, const std::vector<std::string>& arguments) {

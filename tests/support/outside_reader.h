@@ -14,6 +14,13 @@ bool hasOutsideReaders();
 /// with all that it complained of, when it ends with a status other than 0.
 std::string outputOf(const std::vector<std::string>& command);
 
+/// How a program of the system ended, for one whose failure is an answer.
+struct Outcome {
+    int status = 0;
+    std::string output;
+};
+Outcome outcomeOf(const std::vector<std::string>& command);
+
 /// What a script prints, as UTF-8, run by the system's own Python. It finds the arguments in
 /// `sys.argv[1:]`.
 std::string python(const std::string& script, const std::vector<std::string>& arguments = {});
