@@ -119,6 +119,18 @@ TEST_F(Forms, EnterAndFullBoxesMoveOnInReadingOrder) {
     EXPECT_EQ(clerk.text("kind"), "No");
 }
 
+TEST_F(Forms, AListAndAnOptionShowTheFocusThoughNoTabWasPressed) {
+    clerk.click("rate");
+    clerk.look([&] {
+        for (QWidget* control : std::initializer_list<QWidget*>{&sample->month, &sample->kind}) {
+            sample->name.setFocus();
+            const QImage idle = control->grab().toImage();
+            control->setFocus();
+            EXPECT_NE(control->grab().toImage(), idle) << control->objectName().toStdString();
+        }
+    });
+}
+
 TEST_F(Forms, ALongerStoredTextIsKeptAndEscUndoesTyping) {
     clerk.look([&] { sample->name.setValue("GUTIERREZ"); });
     clerk.press("End");
