@@ -131,6 +131,10 @@ TEST_F(Forms, AListAndAnOptionShowTheFocusThoughNoTabWasPressed) {
     });
 }
 
+TEST_F(Forms, AListStandsAsHighAsABoxSoThatARowIsLevel) {
+    EXPECT_EQ(clerk.look([&] { return sample->month.height() - sample->name.height(); }), 0);
+}
+
 TEST_F(Forms, ALongerStoredTextIsKeptAndEscUndoesTyping) {
     clerk.look([&] { sample->name.setValue("GUTIERREZ"); });
     clerk.press("End");
