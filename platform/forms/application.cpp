@@ -1,5 +1,6 @@
 #include "platform/forms/application.h"
 
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QMainWindow>
@@ -116,6 +117,15 @@ bool isInput(const QEvent& event) {
            (type == QEvent::Close && event.spontaneous());
 }
 
+/// Qt's file dialogs tell the kind and the date of each file in the language of the system, which
+/// need not be Spanish; the names alone are what a clerk looks for.
+void showNamesOnly(QFileDialog& picker) {
+    picker.setViewMode(QFileDialog::List);
+    for (const char* button : {"listModeButton", "detailModeButton"}) {
+        if (auto* mode = picker.findChild<QWidget*>(button)) mode->hide();
+    }
+}
+
 void pressEnter() {
     QWidget* target = QApplication::activePopupWidget();
     if (target == nullptr) target = QApplication::focusWidget();
@@ -210,6 +220,9 @@ bool Application::intercepts(QObject* receiver, QEvent* event) {
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
+    if (event->type() == QEvent::Show) {
+        if (auto* picker = qobject_cast<QFileDialog*>(receiver)) showNamesOnly(*picker);
+    }
     return intercepts(receiver, event) || QApplication::notify(receiver, event);
 }
 
