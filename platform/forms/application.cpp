@@ -1,5 +1,6 @@
 #include "platform/forms/application.h"
 
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QMainWindow>
@@ -7,6 +8,7 @@
 #include <QStyleFactory>
 #include <QToolTip>
 #include <QTranslator>
+#include <string_view>
 #include <utility>
 
 #include "platform/forms/messages.h"
@@ -47,6 +49,32 @@ public:
 
 /// Qt's own Spanish, mended where it fails in the printing dialogs.
 class Spanish : public QTranslator {
+    /// Texts that Qt's own Spanish leaves in English, or half in English.
+    static constexpr std::pair<std::string_view, std::string_view> mends[] = {
+        {"Pages", "Páginas"},
+        {"Page Set:", "Juego de páginas:"},
+        {"Options 'Pages Per Sheet' and 'Page Set' cannot be used together.\nPlease turn one of "
+         "those options off.",
+         "Las opciones «Páginas por hoja» y «Juego de páginas» no pueden usarse a la vez.\n"
+         "Desactive una de ellas."},
+        {"Double Sided Printing", "Impresión a doble cara"},
+        {"Off", "No"},
+        {"Long side binding", "Encuadernado por el lado largo"},
+        {"Short side binding", "Encuadernado por el lado corto"},
+        {"Advanced", "Avanzado"},
+        {"Page Setup Conflicts", "Conflictos en la configuración de página"},
+        {"There are conflicts in page setup options. Do you want to fix them?",
+         "Hay conflictos en las opciones de la página. ¿Desea corregirlos?"},
+        {"Duplex Settings Conflicts", "Conflictos en la impresión a doble cara"},
+        {"There are conflicts in duplex settings. Do you want to fix them?",
+         "Hay conflictos en la impresión a doble cara. ¿Desea corregirlos?"},
+        {"Advanced Option Conflicts", "Conflictos en las opciones avanzadas"},
+        {"There are conflicts in some advanced options. Do you want to fix them?",
+         "Hay conflictos en algunas opciones avanzadas. ¿Desea corregirlos?"},
+        {"There are conflicts in some options. Please fix them.",
+         "Hay conflictos en algunas opciones. Corríjalos, por favor."},
+    };
+
 public:
     using QTranslator::QTranslator;
 
@@ -54,7 +82,9 @@ public:
                       int count) const override {
         const std::string_view english = text;
         if (english.starts_with("Fan-fold German Legal")) return "Oficio (216 x 330 mm)";
-        if (english == "Pages") return "Páginas";
+        for (const auto& [source, spanish] : mends) {
+            if (english == source) return QString::fromUtf8(spanish);
+        }
         return QTranslator::translate(context, text, comment, count);
     }
 };
@@ -85,6 +115,15 @@ bool isInput(const QEvent& event) {
     return isMouseButton(type) || type == QEvent::KeyPress || type == QEvent::KeyRelease ||
            type == QEvent::Shortcut || type == QEvent::Wheel || type == QEvent::ContextMenu ||
            (type == QEvent::Close && event.spontaneous());
+}
+
+/// Qt's file dialogs tell the kind and the date of each file in the language of the system, which
+/// need not be Spanish; the names alone are what a clerk looks for.
+void showNamesOnly(QFileDialog& picker) {
+    picker.setViewMode(QFileDialog::List);
+    for (const char* button : {"listModeButton", "detailModeButton"}) {
+        if (auto* mode = picker.findChild<QWidget*>(button)) mode->hide();
+    }
 }
 
 void pressEnter() {
@@ -181,6 +220,9 @@ bool Application::intercepts(QObject* receiver, QEvent* event) {
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
+    if (event->type() == QEvent::Show) {
+        if (auto* picker = qobject_cast<QFileDialog*>(receiver)) showNamesOnly(*picker);
+    }
     return intercepts(receiver, event) || QApplication::notify(receiver, event);
 }
 

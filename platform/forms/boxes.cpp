@@ -43,6 +43,12 @@ bool isArrival(Qt::FocusReason reason) {
 
 }  // namespace
 
+int boxHeight(const QWidget& widget) {
+    QLineEdit probe;
+    probe.setFont(widget.font());
+    return probe.sizeHint().height();
+}
+
 void LineEdit::setDisplayOnly() {
     setReadOnly(true);
     setFocusPolicy(Qt::NoFocus);
@@ -220,7 +226,7 @@ Spinner::Spinner(const std::string& name, int lowest, int highest, int start)
     setAlignment(Qt::AlignRight);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setMinimumWidth(72);
+    setMinimumSize(72, boxHeight(*this));
 }
 
 void Spinner::focusInEvent(QFocusEvent* event) {

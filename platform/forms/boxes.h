@@ -38,6 +38,10 @@ private:
 
 inline constexpr int longestTypedPath = 260;
 
+/// The height of a one-line box in the widget's font. Lists and spinners are given it too, so that
+/// a row of controls stands level.
+int boxHeight(const QWidget& widget);
+
 class TextBox : public ControlOf<LineEdit> {
 public:
     enum class Kind { text, password, digits };

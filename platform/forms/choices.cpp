@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/forms/application.h"
+#include "platform/forms/boxes.h"
 
 namespace xud {
 
@@ -14,6 +15,7 @@ DropList::DropList(const std::string& name, const Entries& entries, int chosen) 
     setFocusPolicy(Qt::StrongFocus);
     setSizeAdjustPolicy(AdjustToContents);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setMinimumHeight(boxHeight(*this));
     setMaxVisibleItems(15);
     setEntries(entries, chosen);
     connect(this, &QComboBox::currentIndexChanged, this, [this] { actedOn_ = 0; });

@@ -94,6 +94,9 @@ void Screen::present() {
     if (focusWidget() == nullptr) QWidget::focusNextPrevChild(true);
     show();
     activateWindow();
+    // Qt marks the focus of a list or an option only once Tab has been pressed in the window; here
+    // it moves by Enter as often, and the first control must show it too.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     if (!guarded([this] { opened(); })) finish();
 }
 

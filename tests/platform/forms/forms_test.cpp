@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <QAbstractItemView>
+#include <QFileDialog>
 #include <QTest>
+#include <regex>
 
 #include "platform/forms/application.h"
 #include "platform/forms/boxes.h"
@@ -8,8 +11,11 @@
 #include "platform/forms/choices.h"
 #include "platform/forms/grid.h"
 #include "platform/forms/main_window.h"
+#include "platform/forms/messages.h"
+#include "platform/forms/qt_text.h"
 #include "platform/forms/screen.h"
 #include "tests/support/screens/clerk.h"
+#include "tests/support/temp_folder.h"
 
 namespace xud {
 namespace {
@@ -117,6 +123,59 @@ TEST_F(Forms, EnterAndFullBoxesMoveOnInReadingOrder) {
         clerk.type("\n");
     }
     EXPECT_EQ(clerk.text("kind"), "No");
+}
+
+TEST_F(Forms, AListAndAnOptionShowTheFocusThoughNoTabWasPressed) {
+    clerk.click("rate");
+    clerk.look([&] {
+        for (QWidget* control : std::initializer_list<QWidget*>{&sample->month, &sample->kind}) {
+            sample->name.setFocus();
+            const QImage idle = control->grab().toImage();
+            control->setFocus();
+            EXPECT_NE(control->grab().toImage(), idle) << control->objectName().toStdString();
+        }
+    });
+}
+
+TEST_F(Forms, AListStandsAsHighAsABoxSoThatARowIsLevel) {
+    EXPECT_EQ(clerk.look([&] { return sample->month.height() - sample->name.height(); }), 0);
+}
+
+TEST_F(Forms, AFileDialogShowsNoWordOfTheSystemsLanguage) {
+    const TempFolder folder;
+    folder.sub("RESPALDO").make();
+    // As the printer prompt opens its own, in the mode that Qt remembers.
+    clerk.act([start = toQt(folder.toString())] {
+        QFileDialog picker(Application::frontWindow(), "Carpeta", start);
+        picker.setOption(QFileDialog::DontUseNativeDialog);
+        picker.setViewMode(QFileDialog::Detail);
+        runOverFrontWindow(picker);
+    });
+    const auto cellsInSight = [&] {
+        return clerk.look([] {
+            std::vector<std::string> texts;
+            for (const auto* view : Clerk::front().findChildren<QAbstractItemView*>()) {
+                if (!view->isVisible() || view->model() == nullptr) continue;
+                const QModelIndex top = view->rootIndex();
+                for (int row = 0; row < view->model()->rowCount(top); ++row) {
+                    for (int column = 0; column < view->model()->columnCount(top); ++column) {
+                        const QModelIndex cell = view->model()->index(row, column, top);
+                        if (view->visualRect(cell).isValid()) {
+                            texts.push_back(cell.data().toString().toStdString());
+                        }
+                    }
+                }
+            }
+            return texts;
+        });
+    };
+    clerk.waitUntil([&] { return std::ranges::count(cellsInSight(), "RESPALDO") == 1; });
+    const std::regex english(R"(\b(Folder|File|Drive|Shortcut|Unknown|Jan|Feb|Mar|Apr|May|Jun|)"
+                             R"(Jul|Aug|Sep|Oct|Nov|Dec)\b)");
+    for (const std::string& text : cellsInSight()) {
+        EXPECT_FALSE(std::regex_search(text, english)) << text;
+    }
+    clerk.press("Esc");
 }
 
 TEST_F(Forms, ALongerStoredTextIsKeptAndEscUndoesTyping) {

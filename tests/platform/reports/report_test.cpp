@@ -3,7 +3,11 @@
 #include <QAbstractButton>
 #include <QBuffer>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPainter>
+#include <QTabWidget>
+#include <regex>
 #include <set>
 
 #include "platform/reports/printer.h"
@@ -150,6 +154,42 @@ TEST_F(ReportTest, PreviewPaintsOnlyWhatIsInSightAndFollowsTheKeys) {
 
     clerk.press("Esc");
     EXPECT_TRUE(clerk.look([] { return Clerk::front().inherits("QPrintDialog"); }));
+}
+
+TEST_F(ReportTest, ThePrinterPromptAndThePageSetUpSpeakOnlySpanish) {
+    const auto englishIn = [](const QWidget& dialog) {
+        static const std::regex english(
+            R"(\b(Off|On|Advanced|Set|Double|Sided|Duplex|binding|side|Page|Pages|Print|Printer|)"
+            R"(Options|Copies|Collate|Reverse|Layout|Margins|Paper|Cancel|OK)\b)");
+        std::vector<std::string> texts;
+        for (const auto* label : dialog.findChildren<QLabel*>())
+            texts.push_back(label->text().toStdString());
+        for (const auto* button : dialog.findChildren<QAbstractButton*>()) {
+            texts.push_back(button->text().toStdString());
+        }
+        for (const auto* group : dialog.findChildren<QGroupBox*>()) {
+            texts.push_back(group->title().toStdString());
+        }
+        for (const auto* tabs : dialog.findChildren<QTabWidget*>()) {
+            for (int tab = 0; tab < tabs->count(); ++tab)
+                texts.push_back(tabs->tabText(tab).toStdString());
+        }
+        std::erase_if(texts,
+                      [](const std::string& text) { return !std::regex_search(text, english); });
+        return texts;
+    };
+    strips.addPages(1);
+    preview();
+    clerk.press("Esc");
+    EXPECT_THAT(clerk.look([&] { return englishIn(Clerk::front()); }), ElementsAre());
+    clerk.click("properties");
+    EXPECT_THAT(clerk.look([&] { return englishIn(Clerk::front()); }), ElementsAre());
+    clerk.press("Esc");
+    clerk.press("Esc");
+
+    clerk.act([this] { printer->setUpPage(); });
+    EXPECT_THAT(clerk.look([&] { return englishIn(Clerk::front()); }), ElementsAre());
+    clerk.press("Esc");
 }
 
 TEST_F(ReportTest, PrintsOnItsOwnPaperOrOnTheOneChosen) {
