@@ -51,7 +51,7 @@ struct Sample : Screen {
 };
 
 class Forms : public ::testing::Test {
-protected:
+public:
     Forms() {
         clerk.act([this] {
             desk = std::make_unique<MainWindow>("", "", MainWindow::Buttons::minimise);
@@ -66,6 +66,7 @@ protected:
         clerk.look([this] { desk.reset(); });
     }
 
+protected:
     Clerk clerk;
     std::unique_ptr<MainWindow> desk;
     Sample* sample = nullptr;
