@@ -58,8 +58,9 @@ void writeBare(const Path& file, const BareRows& rows) {
     lxw_format* ruled = workbook_add_format(book);
     format_set_border(ruled, LXW_BORDER_THIN);
     for (lxw_row_t row = 0; row < rows.size(); ++row) {
-        for (lxw_col_t column = 0; column < rows[row].size(); ++column) {
-            const BareCell& cell = rows[row][column];
+        for (std::size_t place = 0; place < rows[row].size(); ++place) {
+            const BareCell& cell = rows[row][place];
+            const auto column = static_cast<lxw_col_t>(place);
             if (const auto* text = std::get_if<std::string>(&cell)) {
                 worksheet_write_string(sheet, row, column, text->c_str(), ruled);
             } else {

@@ -2,13 +2,10 @@
 
 #include <QMessageBox>
 #include <QPushButton>
-#include <fstream>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "bench/desk.h"
 #include "bench/floor.h"
+#include "bench/memory.h"
 #include "payroll/core/month_status.h"
 #include "payroll/monthly/month_run.h"
 #include "platform/forms/boxes.h"
@@ -81,16 +78,9 @@ private:
 /// Adds `peak_mb`, the most memory that the whole process held meanwhile, where the system tells.
 /// Ten times the employees are meant to cost at most twelve times as much.
 void measureWithMemory(benchmark::State& state, const Comparison& comparison) {
-#ifdef __GLIBC__
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << 5;
-#endif
+    restartMemoryPeak();
     measureBesideFloor(state, comparison);
-    std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word;) {
-        double kilobytes = 0;
-        if (word == "VmHWM:" && status >> kilobytes) state.counters["peak_mb"] = kilobytes / 1024;
-    }
+    if (const auto peak = memoryPeakMegabytes()) state.counters["peak_mb"] = *peak;
     aim(state, "peak_mb", 200);
     aim(state, "growth", 12);
 }

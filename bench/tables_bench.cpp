@@ -1,11 +1,9 @@
 // The table engine on a large firm's year: twelve months of 5,000 rows of 1,460 bytes.
 
 #include <algorithm>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "bench/floor.h"
+#include "bench/memory.h"
 #include "platform/tables/table.h"
 #include "tests/support/temp_folder.h"
 
@@ -95,21 +93,20 @@ void indexedAppend(benchmark::State& state) {
 }
 BENCHMARK(indexedAppend)->Apply(turns<201>);
 
-#ifdef __GLIBC__
 /// The most bytes that a scan has allocated at any one of its rows.
 double heapOfScan(const Table& table) {
-    const auto inUse = [] {
-        const struct mallinfo2 heap = mallinfo2();
-        return static_cast<double>(heap.uordblks + heap.hblkhd);
-    };
-    const double before = inUse();
+    const double before = heapInUse().value();
     double most = before;
-    table.scan([&](const Row&) { most = std::max(most, inUse()); });
+    table.scan([&](const Row&) { most = std::max(most, heapInUse().value()); });
     return most - before;
 }
 
 /// The floor is the same scan of a table of a hundredth of the size.
 void memoryOfScan(benchmark::State& state) {
+    if (!heapInUse()) {
+        state.SkipWithError("the system does not tell what the heap holds");
+        return;
+    }
     const Firm large(employees);
     const Firm small(employees / 100);
     double bytes = 0;
@@ -121,7 +118,6 @@ void memoryOfScan(benchmark::State& state) {
     aim(state, "times_floor", 1.5);
 }
 BENCHMARK(memoryOfScan)->Iterations(1)->Unit(benchmark::kMillisecond);
-#endif
 
 /// What computing the last month again asks of the engine. The floor reads both tables once, and
 /// writes and flushes the rows that change in each.

@@ -18,7 +18,7 @@ std::string normal(std::string_view password) {
 
 /// A scrambled password is no longer than the password, so it is never taken for a hash.
 bool isHashed(std::string_view stored) {
-    return stored.size() > 4 * longestPassword && stored.starts_with("$argon2");
+    return stored.size() > std::size_t{4} * longestPassword && stored.starts_with("$argon2");
 }
 
 void requireHashing(bool works) {

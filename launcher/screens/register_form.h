@@ -11,15 +11,15 @@ namespace xud {
 
 /// The words in which the four register forms differ.
 struct Wording {
-    const char* name;
-    const char* caption;
-    const char* warning;
+    const char* name = nullptr;
+    const char* caption = nullptr;
+    const char* warning = nullptr;
     const char* heading = "Ingrese información de su empresa ó institución";
     const char* nameLabel = "Nombre empresa:";
     int nameLength = 100;
-    const char* questionTitle;
+    const char* questionTitle = nullptr;
     const char* questionOpening = "Si el SOFTWARE  ";
-    const char* question;
+    const char* question = nullptr;
     const char* checksTitle = "Creación de una nueva empresa";
     const char* pleaseWait = "Espere por favor";
     Message restart;

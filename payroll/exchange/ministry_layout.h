@@ -13,9 +13,9 @@ struct MinistryLayout {
     const Layout& workTable;
     WorkbookLayout workbook;
     /// An employee's line: it has the fields of the work table and those of the workbook's columns.
-    Row (*lineOf)(Row payroll);
-    bool (*covers)(std::int64_t year);
-    const char* otherYearText;
+    Row (*lineOf)(Row payroll) = nullptr;
+    bool (*covers)(std::int64_t year) = nullptr;
+    const char* otherYearText = nullptr;
 };
 
 const MinistryLayout& ministryLayoutBefore2018();

@@ -65,8 +65,8 @@ Row dependentOf(Row employee, std::int64_t nit) {
 
 }  // namespace
 
-TaxFiles::WorkTable::WorkTable(const Folder& yearFolder)
-    : folder(yearFolder), table(Table::create(folder, exp_dep::layout())) {}
+TaxFiles::WorkTable::WorkTable(Folder yearFolder)
+    : folder(std::move(yearFolder)), table(Table::create(folder, exp_dep::layout())) {}
 
 TaxFiles::WorkTable::~WorkTable() {
     table.reset();
@@ -74,8 +74,8 @@ TaxFiles::WorkTable::~WorkTable() {
     ifPossible([this] { Table::erase(folder, exp_dep::layout().name()); });
 }
 
-TaxFiles::TaxFiles(const Folder& yearFolder)
-    : folder_(yearFolder),
+TaxFiles::TaxFiles(Folder yearFolder)
+    : folder_(std::move(yearFolder)),
       dependents_(folder_),
       employees_(folder_, pl_emple::layout(), Access::exclusive),
       company_(folder_, empresas::recordLayout(), Access::exclusive),

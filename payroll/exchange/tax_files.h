@@ -13,7 +13,7 @@ namespace xud {
 /// A file replaces an earlier one only once it is whole; every failure throws `Error`.
 class TaxFiles {
 public:
-    explicit TaxFiles(const Folder& yearFolder);
+    explicit TaxFiles(Folder yearFolder);
 
     /// The employer's NIT; 0 when none is recorded.
     std::int64_t nit() const;
@@ -31,7 +31,7 @@ public:
 private:
     /// EXP_DEP, which is on the disk only for as long as this lives.
     struct WorkTable {
-        explicit WorkTable(const Folder& yearFolder);
+        explicit WorkTable(Folder yearFolder);
         ~WorkTable();
 
         Folder folder;

@@ -22,8 +22,10 @@ Balances balancesIn(const Rows& rows) {
 
 }  // namespace
 
-BalanceEditor::BalanceEditor(const Folder& yearFolder, Waiting waiting)
-    : folder_(yearFolder), waiting_(std::move(waiting)), employees_(folder_, pl_emple::layout()) {
+BalanceEditor::BalanceEditor(Folder yearFolder, Waiting waiting)
+    : folder_(std::move(yearFolder)),
+      waiting_(std::move(waiting)),
+      employees_(folder_, pl_emple::layout()) {
     CycleTables tables(folder_);
     const CycleTurn turn(tables, waiting_);
     rows_ = copyAs(editorLayout(), employees_.rows());

@@ -9,7 +9,7 @@ namespace xud {
 /// of the cycle, so that no close, running or cut off, overwrites what is typed.
 class BalanceEditor {
 public:
-    BalanceEditor(const Folder& yearFolder, Waiting waiting);
+    BalanceEditor(Folder yearFolder, Waiting waiting);
 
     /// As they were at the start: code, payroll type, name and balance of every employee,
     /// in the order of the table, which `NRO` keeps.

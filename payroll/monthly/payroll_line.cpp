@@ -11,7 +11,7 @@ constexpr int workingDaysPerMonth = 26;
 constexpr Percent healthFundRate = 10;
 
 struct SeniorityBracket {
-    int moreThanYears;
+    int moreThanYears = 0;
     Percent percent;
 };
 

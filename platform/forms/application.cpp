@@ -31,9 +31,8 @@ public:
             case SH_EtchDisabledText:
             case SH_ItemView_ActivateItemOnSingleClick:
             case SH_MessageBox_TextInteractionFlags:
+            case SH_DialogButtonLayout:  // the order of Windows: Sí before No
                 return 0;
-            case SH_DialogButtonLayout:
-                return 0;  // the order of Windows: Sí before No
             case SH_LineEdit_PasswordCharacter:
                 return '*';
             default:

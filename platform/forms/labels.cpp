@@ -10,10 +10,10 @@ namespace xud {
 namespace {
 
 struct Lettering {
-    int pixels;
-    bool bold;
+    int pixels = 0;
+    bool bold = false;
     QColor colour;
-    bool wraps;
+    bool wraps = false;
 };
 
 // In the order of `TextStyle`.

@@ -14,7 +14,7 @@ namespace xud {
 
 /// One refusal of a list of checks.
 struct Check {
-    bool fails;
+    bool fails = false;
     Message message;
     QWidget* focus = nullptr;  ///< Gets the focus afterwards, if it can take it.
 };

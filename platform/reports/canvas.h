@@ -25,7 +25,7 @@ inline constexpr QColor tint{243, 243, 243};
 enum class Align { left, centre, right };
 
 struct Type {
-    double points;
+    double points = 0;
     bool isBold = false;
     Align align = Align::left;
     QColor colour = ink::black;
@@ -38,7 +38,7 @@ struct Type {
 };
 
 struct Stroke {
-    double width;
+    double width = 0;
     QColor colour = ink::black;
     Qt::PenStyle style = Qt::SolidLine;
 };

@@ -21,10 +21,11 @@ bool spoolerPicksPages(const QPrintDialog& prompt) {
 
 bool jobHasFailed(const QPrinter& printer) {
     constexpr int firstErrorStatus = 0x400;
-    const auto lastStatus =
-        reinterpret_cast<int (*)()>(QLibrary::resolve("cups", 2, "cupsLastError"));
+    using LastStatus = int (*)();
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): resolve() gives no function type
+    const auto last = reinterpret_cast<LastStatus>(QLibrary::resolve("cups", 2, "cupsLastError"));
     return printer.printerState() == QPrinter::Error ||
-           (lastStatus != nullptr && lastStatus() >= firstErrorStatus);
+           (last != nullptr && last() >= firstErrorStatus);
 }
 
 }  // namespace xud::report

@@ -24,8 +24,10 @@ auto uninterrupted(Call call) {
 
 class PosixFile final : public File {
 public:
-    PosixFile(Path path, int flags) : path_(std::move(path)) {
-        descriptor_ = uninterrupted([&] { return ::open(path_.c_str(), flags | O_CLOEXEC, 0666); });
+    PosixFile(Path path, int flags)
+        : path_(std::move(path)),
+          descriptor_(
+              uninterrupted([&] { return ::open(path_.c_str(), flags | O_CLOEXEC, 0666); })) {
         if (descriptor_ < 0) throw lastError("abrir", path_);
     }
     PosixFile(const PosixFile&) = delete;

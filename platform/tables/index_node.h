@@ -23,7 +23,7 @@ struct IndexEntry {
         const int keys = a.key.compare(b.key);
         return keys != 0 ? keys <=> 0 : a.position <=> b.position;
     }
-    friend bool operator==(const IndexEntry& a, const IndexEntry& b) { return (a <=> b) == 0; }
+    friend bool operator==(const IndexEntry& a, const IndexEntry& b) { return std::is_eq(a <=> b); }
 };
 
 struct IndexNode {

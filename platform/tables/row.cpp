@@ -69,7 +69,8 @@ std::string_view Row::stored(const Column& column) const {
 
 char* Row::overwrite(const Column& column) {
     if (column.nullBit != 0) {
-        bytes_[column.nullBit / 8] &= static_cast<char>(~(1 << column.nullBit % 8));
+        char& flags = bytes_[column.nullBit / 8];
+        flags = static_cast<char>(flags & ~(1 << column.nullBit % 8));
     }
     if (column.isMemo()) memos_[column.memo].clear();
     char* const place = bytes_.data() + column.offset;

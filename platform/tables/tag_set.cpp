@@ -123,7 +123,10 @@ std::vector<IndexEntry> TagSet::entriesFromRows(const Member& member) {
     });
     std::stable_sort(entries.begin(), entries.end());  // quicker on rows that come in sorted runs
     if (member.tag.unique) {
-        entries.erase(std::ranges::unique(entries, {}, &IndexEntry::key).begin(), entries.end());
+        const auto sameKey = [](const IndexEntry& a, const IndexEntry& b) {
+            return a.key == b.key;
+        };
+        entries.erase(std::unique(entries.begin(), entries.end(), sameKey), entries.end());
     }
     return entries;
 }

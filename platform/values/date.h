@@ -38,6 +38,7 @@ public:
     friend int operator-(Date later, Date earlier) {
         return later.julianDay() - earlier.julianDay();
     }
+    // NOLINTNEXTLINE(modernize-use-nullptr): takes the 0 of the generated comparison for a pointer
     friend auto operator<=>(const Date&, const Date&) = default;
 
 private:

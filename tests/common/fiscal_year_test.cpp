@@ -7,9 +7,9 @@ namespace {
 
 TEST(FiscalYear, GivesEachMonthItsCalendarYearAndLength) {
     const struct {
-        int startYear;
-        FiscalYearType type;
-        int month;
+        int startYear = 0;
+        FiscalYearType type{};
+        int month = 0;
         Date lastDay;
     } cases[] = {
         {2017, COMERCIAL, 1, {2017, 1, 31}},    {2017, COMERCIAL, 2, {2017, 2, 28}},

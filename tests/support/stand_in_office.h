@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/environment.h"
 #include "tests/support/temp_folder.h"
 
 namespace xud {
@@ -13,7 +14,6 @@ namespace xud {
 class StandInOffice {
 public:
     explicit StandInOffice(int exitStatus = 0);
-    ~StandInOffice();
 
     void uninstall() const { folder_.erase("soffice"); }
 
@@ -22,7 +22,8 @@ public:
 
 private:
     TempFolder folder_;
-    std::vector<std::pair<const char*, std::optional<std::string>>> earlierVariables_;
+    ScopedVariable searchPath_;
+    ScopedVariable temporaryFolder_;
 };
 
 /// What openpyxl finds: one line for each cell of the sheet's row, from 1, as the Python expression

@@ -1,37 +1,21 @@
 #include "tests/support/stand_in_office.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <thread>
 
 #include "tests/support/outside_reader.h"
 
 namespace xud {
-namespace {
 
-void setVariable(const char* name, const std::optional<std::string>& value) {
-    value ? setenv(name, value->c_str(), 1) : unsetenv(name);
-}
-
-}  // namespace
-
-StandInOffice::StandInOffice(int exitStatus) {
+StandInOffice::StandInOffice(int exitStatus)
+    : searchPath_("PATH", toText(folder_.path())),
+      temporaryFolder_("TMPDIR", toText(folder_.path())) {
     folder_.write("opened", "");
     folder_.write("soffice", R"(#!/bin/sh
 [ "$1 $2" = "--calc -n" ] && echo "$3" >>"${0%/*}/opened"
 exit )" + std::to_string(exitStatus));
     std::filesystem::permissions(folder_.pathOf("soffice"), std::filesystem::perms::owner_all);
     std::filesystem::create_symlink("/bin/sh", folder_.pathOf("sh"));  // for the outside readers
-
-    for (const char* name : {"PATH", "TMPDIR"}) {
-        const char* value = std::getenv(name);
-        earlierVariables_.emplace_back(name, value ? std::optional(value) : std::nullopt);
-        setVariable(name, toText(folder_.path()));
-    }
-}
-
-StandInOffice::~StandInOffice() {
-    for (const auto& [name, value] : earlierVariables_) setVariable(name, value);
 }
 
 std::vector<Path> StandInOffice::opened(std::size_t count) const {

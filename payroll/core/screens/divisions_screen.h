@@ -18,9 +18,9 @@ public:
 
 private:
     struct Mode {
-        const char* title;
-        bool takesInput;
-        Refusal (Divisions::*write)(const Row&, const Waiting&);
+        const char* title = nullptr;
+        bool takesInput = false;
+        Refusal (Divisions::*write)(const Row&, const Waiting&) = nullptr;
         Message done;
     };
     static const Mode adding;

@@ -16,9 +16,9 @@ namespace {
 constexpr int monthsPerColumn = 6;
 
 struct StatusLook {
-    const char* status;
-    const char* text;
-    bool ticked;
+    const char* status = nullptr;
+    const char* text = nullptr;
+    bool ticked = false;
     QColor colour;
 };
 

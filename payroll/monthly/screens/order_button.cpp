@@ -8,7 +8,7 @@ OrderButton::OrderButton(const std::string& name, Grid& grid, std::vector<Order>
     : Button(name, orders.front().caption), grid_(grid), orders_(std::move(orders)) {
     setFixedWidth(120);
     onClick([this] {
-        std::ranges::rotate(orders_, orders_.begin() + 1);
+        std::rotate(orders_.begin(), orders_.begin() + 1, orders_.end());
         setCaption(orders_.front().caption);
         grid_.changeRows(orders_.front().sort);
     });

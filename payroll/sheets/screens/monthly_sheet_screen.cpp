@@ -8,9 +8,9 @@ namespace xud {
 namespace {
 
 struct SheetType {
-    const char* caption;
-    const char* prefix;
-    const char* title;
+    const char* caption = nullptr;
+    const char* prefix = nullptr;
+    const char* title = nullptr;
     const PensionFund* fund = nullptr;  ///< Its name ends the title.
 };
 

@@ -12,13 +12,14 @@ namespace xud {
 
 /// The launcher on a fresh installation.
 class LauncherTest : public ::testing::Test {
-protected:
+public:
     ~LauncherTest() override { clerk.closeEverything(); }
 
+protected:
     void start() {
         running = true;
         clerk.act([this] {
-            LauncherWindow(install).main0p();
+            LauncherWindow(InstallTree(install.root())).main0p();
             running = false;
         });
         // The selector's first entry into its grid follows the activation of its window.

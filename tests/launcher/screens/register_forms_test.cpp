@@ -139,8 +139,8 @@ TEST_F(RegisterForms, DeleteAsksTwiceAndNamesWhatItCouldNotErase) {
 
 TEST_F(RegisterForms, LeaveOnlyCancelarOnceTheCompanyIsGone) {
     const struct {
-        const char* button;
-        int questions;
+        const char* button = nullptr;
+        int questions = 0;
         Message refusal;
     } forms[] = {
         {"CMD_Add_Gest",

@@ -9,9 +9,10 @@
 #include "payroll/employees/payroll_record.h"
 #include "payroll/exchange/import.h"
 #include "payroll/exchange/tables.h"
-#include "tests/payroll/exchange/stand_in_archiver.h"
 #include "tests/support/company/test_company.h"
 #include "tests/support/faulty_file_system.h"
+#include "tests/support/outside_reader.h"
+#include "tests/support/stand_in_archiver.h"
 
 namespace xud {
 namespace {

@@ -188,7 +188,7 @@ TEST_F(Ministry, WorkbooksHoldEveryColumnOfTheirLayout) {
 
     const Path file = workbookOf(ministryLayoutFrom2018());
     EXPECT_THAT(cellsOf(file, 2, columnAndValue), ElementsAreArray(sheetFrom2018));
-    const auto look =
+    const std::string look =
         "cell.font.name, cell.font.sz, cell.font.b, cell.alignment.horizontal,"
         "cell.alignment.vertical, cell.alignment.wrap_text, cell.border.left.style";
     EXPECT_THAT(cellsOf(file, 1, look),

@@ -4,7 +4,7 @@
 #include "payroll/monthly/balance_editor.h"
 #include "payroll/monthly/month_close.h"
 #include "payroll/monthly/month_run.h"
-#include "tests/payroll/monthly/folder_state.h"
+#include "tests/support/company/folder_state.h"
 #include "tests/support/company/test_months.h"
 #include "tests/support/faulty_file_system.h"
 

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "payroll/core/month_status.h"
-#include "tests/payroll/monthly/folder_state.h"
+#include "tests/support/company/folder_state.h"
 #include "tests/support/company/test_months.h"
 #include "tests/support/faulty_file_system.h"
 

@@ -57,7 +57,7 @@ struct Sample : Screen {
 };
 
 class Forms : public ::testing::Test {
-protected:
+public:
     Forms() {
         clerk.act([this] {
             desk = std::make_unique<MainWindow>("", "", MainWindow::Buttons::minimise);
@@ -72,6 +72,7 @@ protected:
         clerk.look([this] { desk.reset(); });
     }
 
+protected:
     Clerk clerk;
     std::unique_ptr<MainWindow> desk;
     Sample* sample = nullptr;

@@ -54,12 +54,13 @@ public:
 };
 
 class ReportTest : public ::testing::Test {
-protected:
+public:
     ~ReportTest() override {
         clerk.closeEverything();
         clerk.look([this] { printer.reset(); });
     }
 
+protected:
     /// The names on each page.
     std::vector<std::string> pages() {
         return clerk.look([this] {

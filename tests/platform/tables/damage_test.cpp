@@ -77,7 +77,7 @@ TEST_P(Mutations, GiveOnlyErrors) {
     for (int round = 0; round < 250 && !HasFailure(); ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         spoil("PEOPLE." + GetParam(), [&](std::string& bytes) {
-            for (int count = 1 + random() % 3; count > 0; --count) {
+            for (auto count = 1 + random() % 3; count > 0; --count) {
                 // Most of what steers the reading lies at the start of the file or of a page.
                 const std::size_t anywhere = random() % (bytes.size() - 4);
                 const std::size_t near = random() % 32;

@@ -82,10 +82,13 @@ private:
     }
 
     void leaf(std::uint64_t page, std::uint64_t count) {
-        const auto positionBits = little(page + 20, 1), sharedBits = little(page + 21, 1),
-                   trailBits = little(page + 22, 1), width = little(page + 23, 1);
-        const auto positionMask = little(page + 14, 4), sharedMask = little(page + 18, 1),
-                   trailMask = little(page + 19, 1);
+        const auto positionBits = little(page + 20, 1);
+        const auto sharedBits = little(page + 21, 1);
+        const auto trailBits = little(page + 22, 1);
+        const auto width = little(page + 23, 1);
+        const auto positionMask = little(page + 14, 4);
+        const auto sharedMask = little(page + 18, 1);
+        const auto trailMask = little(page + 19, 1);
         require(positionMask + 1 == 1ull << positionBits && sharedMask + 1 == 1ull << sharedBits &&
                     trailMask + 1 == 1ull << trailBits,
                 "masks", page);

@@ -14,7 +14,7 @@ namespace xud::ledger {
 namespace {
 
 class Sharing : public ::testing::Test {
-protected:
+public:
     Sharing() {
         Rows counters(writers + 1, Row(layout));
         for (int i = 0; i <= writers; ++i) {
@@ -33,6 +33,7 @@ protected:
         }
     }
 
+protected:
     std::int64_t acknowledged(const std::string& what, int writer) const {
         return std::ssize(folder.read(what + std::to_string(writer)));
     }

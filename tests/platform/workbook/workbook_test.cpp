@@ -33,7 +33,7 @@ TEST(Workbook, KeepsTextsAsTextsNumbersAsNumbersAndDatesAsDates) {
          rowOf(sample, {{NAME, "=Ñ<1"}, {AMOUNT, 999999999999}, {DAY, Date(198, 5, 1)}}),
          Row(sample)});
 
-    const auto values = "f'{cell.data_type} {cell.value}'";
+    const std::string values = "f'{cell.data_type} {cell.value}'";
     EXPECT_THAT(cellsOf(file, 2, values),
                 ElementsAre("s 007", "n 7", "n -1234.57", "d 2016-02-29 00:00:00",
                             "d 2016-02-29 00:00:00"));
@@ -57,7 +57,7 @@ TEST(Workbook, TakesItsNameItsColumnNumbersAndItsLookFromTheLayout) {
                    .columns = {everyKind.columns[0], everyKind.columns[2]}},
                   {Row(sample)});
 
-    const auto look =
+    const std::string look =
         "f'{sheet.title} {cell.value!r} {cell.font.sz:g} {cell.alignment.horizontal}"
         " {cell.border.top.style} {cell.fill.fgColor.rgb} {cell.number_format}'";
     EXPECT_THAT(cellsOf(file, 1, look), ElementsAre("Otra 1 10 center None 00000000 General",

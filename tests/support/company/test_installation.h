@@ -13,7 +13,7 @@ class TestInstallation : public InstallTree {
 public:
     TestInstallation() : TestInstallation(std::make_unique<TempFolder>()) {}
 
-    CompanyRegister open() const { return CompanyRegister(*this); }
+    CompanyRegister open() const { return CompanyRegister(InstallTree(root())); }
     /// The register, opened through a file system of the test's choice.
     CompanyRegister open(FileSystem& system) const;
     Rows registerRows() const { return open().table().rows(); }

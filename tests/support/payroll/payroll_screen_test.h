@@ -12,10 +12,11 @@ namespace xud {
 
 /// The payroll program on a fresh company, as it stands after a login with every right.
 class PayrollScreenTest : public ::testing::Test {
-protected:
+public:
     explicit PayrollScreenTest(int startYear = 2024, FiscalYearType type = COMERCIAL);
     ~PayrollScreenTest() override;
 
+protected:
     /// Chooses the bar or pad that opens that screen. Throws when it cannot be chosen.
     void open(const std::string& screen) const;
     bool canOpen(const std::string& screen) const;

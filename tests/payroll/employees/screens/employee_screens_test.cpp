@@ -312,9 +312,10 @@ TEST_F(EmployeeScreens, WithoutAnOpenMonthOrABranchTheFormCanOnlyBeLeft) {
 }
 
 class ClosedMonthEditor : public EmployeeScreens {
-protected:
+public:
     ~ClosedMonthEditor() override { clerk.closeEverything(); }
 
+protected:
     void edit(int code, int month, int year) {
         clerk.act([=, this] {
             editClosedMonth({months, parameters, divisions, branches}, code, month, year);

@@ -1,6 +1,6 @@
 #include "payroll/core/tables.h"
-#include "tests/payroll/exchange/stand_in_archiver.h"
 #include "tests/support/payroll/payroll_screen_test.h"
+#include "tests/support/stand_in_archiver.h"
 
 namespace xud {
 namespace {

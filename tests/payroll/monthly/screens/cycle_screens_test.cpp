@@ -1,5 +1,5 @@
 #include "platform/system/clock.h"
-#include "tests/payroll/monthly/folder_state.h"
+#include "tests/support/company/folder_state.h"
 #include "tests/support/company/test_months.h"
 #include "tests/support/outside_reader.h"
 #include "tests/support/payroll/payroll_screen_test.h"

@@ -1,4 +1,4 @@
-#include "tests/payroll/monthly/folder_state.h"
+#include "tests/support/company/folder_state.h"
 #include "tests/support/company/test_months.h"
 #include "tests/support/payroll/payroll_screen_test.h"
 
