@@ -1,5 +1,5 @@
 #include "payroll/monthly/month_entry.h"
-#include "tests/payroll/monthly/folder_state.h"
+#include "tests/support/company/folder_state.h"
 #include "tests/support/company/test_months.h"
 #include "tests/support/payroll/payroll_screen_test.h"
 #include "tests/support/test_child.h"
