@@ -29,6 +29,9 @@ public:
     std::optional<int> status();
     int wait();
     void kill();
+    /// Asks the program to end, so that it may tidy up first. Where the system has no such request
+    /// for a program without a window, as Windows, it is killed.
+    void askToEnd();
 
 private:
     std::optional<int> reap(bool waiting);

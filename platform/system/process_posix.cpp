@@ -49,6 +49,10 @@ void Process::kill() {
     if (!status()) ::kill(static_cast<pid_t>(handle_), SIGKILL);
 }
 
+void Process::askToEnd() {
+    if (!status()) ::kill(static_cast<pid_t>(handle_), SIGTERM);
+}
+
 std::optional<int> Process::reap(bool waiting) {
     if (status_) return status_;
     int state = 0;

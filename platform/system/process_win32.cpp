@@ -62,6 +62,10 @@ void Process::kill() {
     TerminateProcess(asHandle(handle_), 137);
 }
 
+void Process::askToEnd() {
+    kill();
+}
+
 std::optional<int> Process::reap(bool waiting) {
     DWORD code = 0;
     if (!status_ &&

@@ -1,6 +1,5 @@
 #include "tests/end_to_end/desktop.h"
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -34,11 +33,11 @@ Desktop::Desktop() {
             Folder("/tmp/.X11-unix").hasFile('X' + name)) {
             continue;
         }
-        server_.emplace(Command{programNamed("sh"),
-                                {"-c",
-                                 R"(echo $$ >"$0/server"
-                exec "$1" ":$2" -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$0/display")",
-                                 folder_.toString(), toText(programNamed("Xvfb")), name}});
+        server_.emplace(Command{
+            programNamed("sh"),
+            {"-c",
+             R"(exec "$1" ":$2" -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$0/display")",
+             folder_.toString(), toText(programNamed("Xvfb")), name}});
         waitUntil("the display", [&] {
             return !server_->isRunning() ||
                    (folder_.hasFile("display") && folder_.read("display").ends_with('\n'));
@@ -46,9 +45,9 @@ Desktop::Desktop() {
         if (server_->isRunning()) break;
         if (number > 200) throw std::runtime_error("no display could be started");
     }
-    setenv("DISPLAY", (':' + firstLine(folder_.read("display"))).c_str(), 1);
-    unsetenv("QT_QPA_PLATFORM");
-    unsetenv("WAYLAND_DISPLAY");
+    variables_.emplace_back("DISPLAY", ':' + firstLine(folder_.read("display")));
+    variables_.emplace_back("QT_QPA_PLATFORM", std::nullopt);
+    variables_.emplace_back("WAYLAND_DISPLAY", std::nullopt);
 
     windowManager_.emplace(Command{programNamed("openbox"), {"--sm-disable"}});
     waitUntil("the window manager", [] {
@@ -59,10 +58,7 @@ Desktop::Desktop() {
 Desktop::~Desktop() {
     windowManager_.reset();
     // Asked to end, the server takes its socket away; killed, it would leave it.
-    if (server_ && folder_.hasFile("server")) {
-        ::kill(std::stoi(folder_.read("server")), SIGTERM);
-        server_->wait();
-    }
+    if (server_) server_->askToEnd();
     server_.reset();
 }
 

@@ -2,11 +2,13 @@
 
 #include <chrono>
 #include <functional>
+#include <list>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/system/process.h"
+#include "tests/support/environment.h"
 #include "tests/support/temp_folder.h"
 
 namespace xud {
@@ -65,6 +67,11 @@ private:
             process_.wait();
         }
         bool isRunning() { return !process_.status(); }
+        /// Waits until it has.
+        void askToEnd() {
+            process_.askToEnd();
+            process_.wait();
+        }
         void wait() { process_.wait(); }
 
     private:
@@ -74,6 +81,7 @@ private:
     TempFolder folder_;
     std::optional<Running> server_;
     std::optional<Running> windowManager_;
+    std::list<ScopedVariable> variables_;
 };
 
 }  // namespace xud

@@ -17,12 +17,14 @@ TEST(Process, GetsItsArgumentsAsTheyStandAndItsFolder) {
     EXPECT_EQ(linesOf(folder.read("ARGUMENTS")), arguments);
 }
 
-TEST(Process, RunsUntilItIsKilled) {
-    Process child({testChild(), {"wait"}});
-    EXPECT_FALSE(child.status());
-    child.kill();
-    EXPECT_GT(child.wait(), 128);
-    EXPECT_EQ(child.status(), child.wait());
+TEST(Process, RunsUntilItIsKilledOrAskedToEnd) {
+    for (const auto end : {&Process::kill, &Process::askToEnd}) {
+        Process child({testChild(), {"wait"}});
+        EXPECT_FALSE(child.status());
+        (child.*end)();
+        EXPECT_GT(child.wait(), 128);
+        EXPECT_EQ(child.status(), child.wait());
+    }
 }
 
 TEST(Process, AMissingProgramIsAnError) {
