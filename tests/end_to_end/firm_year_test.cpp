@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include <cstdlib>
+#include <list>
 
 #include "platform/values/text.h"
 #include "tests/end_to_end/desktop.h"
@@ -38,12 +38,15 @@ for row in dbfread.DBF(sys.argv[1]):
 class FirmYear : public ::testing::Test {
 protected:
     FirmYear() {
-        setenv("XUDVOQV_ADMIN_PASSWORD", "CLAVE1", 1);
-        setenv("XUDVOQV_OPERADOR_PASSWORD", "CLAVE2", 1);
-        setenv("XUDVOQV_SUPERVISOR_PASSWORD", "CLAVE3", 1);
+        for (const auto& [name, value] : {std::pair{"XUDVOQV_ADMIN_PASSWORD", "CLAVE1"},
+                                          {"XUDVOQV_OPERADOR_PASSWORD", "CLAVE2"},
+                                          {"XUDVOQV_SUPERVISOR_PASSWORD", "CLAVE3"}}) {
+            variables.emplace_back(name, value);
+        }
         // The dialogs of the desktop keep their settings here, not in the user's own.
-        setenv("XDG_CONFIG_HOME", toText(settings.path()).c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", toText(settings.path()).c_str(), 1);
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"}) {
+            variables.emplace_back(name, toText(settings.path()));
+        }
         std::filesystem::permissions(settings.path(), std::filesystem::perms::owner_all);
     }
     ~FirmYear() override {
@@ -450,6 +453,7 @@ print("\n".join(str(cell.value) for row in sheet.iter_rows() for cell in row))
 
     // The folders outlast the display, whose end takes every program on it down.
     const TempFolder settings;
+    std::list<ScopedVariable> variables;
     const TempFolder place;
     const Folder root = place.sub("XUD-VOQV");
     const Desktop desktop;
