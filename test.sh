@@ -12,5 +12,6 @@ presets=("$@")
 for preset in "${presets[@]}"; do
     cmake --preset "$preset"
     cmake --build --preset "$preset"
+    if [ "$preset" = native ]; then scripts/tidy.sh; fi
     ctest --preset "$preset" -j "$(nproc)"
 done
