@@ -36,6 +36,16 @@ for row in dbfread.DBF(sys.argv[1]):
 }
 
 class FirmYear : public ::testing::Test {
+public:
+    ~FirmYear() override {
+        // A picture of the display as the walk went wrong, beside the test, where ImageMagick is.
+        if (HasFailure()) desktop.shoot(std::filesystem::current_path() / "end_to_end_failure.png");
+        if (launcher) {
+            launcher->kill();
+            launcher->wait();
+        }
+    }
+
 protected:
     FirmYear() {
         for (const auto& [name, value] : {std::pair{"XUDVOQV_ADMIN_PASSWORD", "CLAVE1"},
@@ -48,14 +58,6 @@ protected:
             variables.emplace_back(name, toText(settings.path()));
         }
         std::filesystem::permissions(settings.path(), std::filesystem::perms::owner_all);
-    }
-    ~FirmYear() override {
-        // A picture of the display as the walk went wrong, beside the test, where ImageMagick is.
-        if (HasFailure()) desktop.shoot(std::filesystem::current_path() / "end_to_end_failure.png");
-        if (launcher) {
-            launcher->kill();
-            launcher->wait();
-        }
     }
 
     void install() const {

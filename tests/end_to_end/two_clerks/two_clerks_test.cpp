@@ -19,17 +19,18 @@ constexpr auto lockWait = "Registro ucupado por otro usuario... ";
 
 /// A calendar fiscal year in which March is open, with one employee.
 class TwoClerks : public PayrollScreenTest {
+public:
+    ~TwoClerks() override {
+        if (!other_ || other_->status()) return;
+        other_->kill();
+        other_->wait();
+    }
+
 protected:
     TwoClerks() {
         company.addDivision(1, "VENTAS", 1);
         company.append(pl_emple::layout(), {employee(1, {{UFV_INI, 2.4_dec}})});
         company.openMonth(3);
-    }
-
-    ~TwoClerks() override {
-        if (!other_ || other_->status()) return;
-        other_->kill();
-        other_->wait();
     }
 
     /// Starts the other clerk on a task, and returns once it has done it or holds what it took.

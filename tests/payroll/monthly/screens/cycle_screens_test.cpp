@@ -155,7 +155,7 @@ TEST_F(CycleScreens, OpeningAsksBeforeStartingOverAndNeedsThePreviousYear) {
 TEST_F(CycleScreens, OpeningNamesTheFirstMissingTableWhenAccepted) {
     constexpr auto title = "Inicialización de la Planilla de Sueldos";
     const struct {
-        const char* erased;
+        const char* erased = nullptr;
         Message refusal;
     } steps[] = {
         {"PL_EMPLE", {"ERROR!!! No Existe el archivo de Empleados", title, Icon::exclamation}},
