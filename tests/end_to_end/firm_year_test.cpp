@@ -76,6 +76,16 @@ protected:
                           [&] { return launcher->status().has_value(); });
         EXPECT_EQ(launcher->status(), 0);
     }
+    /// Accepts a register form and its question, after which the launcher ends; starts it again.
+    void acceptRegisterForm(const std::string& question, const std::string& notice) {
+        desktop.press({"alt+a"});
+        desktop.waitForFront(question);
+        desktop.press({"alt+s"});
+        desktop.waitForFront(notice);
+        desktop.press({"Return"});
+        launcherEnds();
+        startLauncher();
+    }
 
     /// From the selector, the company's latest fiscal year, by Enter on the company and the year.
     void openLatestYear(const std::string& gestion) const {
@@ -412,14 +422,7 @@ print("\n".join(str(cell.value) for row in sheet.iter_rows() for cell in row))
 
         desktop.click(desktop.waitForFront(selector), 133, 544);  // adds a fiscal year
         desktop.waitForFront("^ADICIÓN DE UNA NUEVA GESTIÓN$");
-        desktop.press({"alt+a"});
-        desktop.waitForFront("^ADICION DE UNA NUEVA GESTION$");
-        desktop.press({"alt+s"});
-        desktop.waitForFront("^Adición de una Gestión$");
-        desktop.press({"Return"});
-        launcherEnds();
-
-        startLauncher();
+        acceptRegisterForm("^ADICION DE UNA NUEVA GESTION$", "^Adición de una Gestión$");
         openLatestYear("2026");
         logIn("ADMIN", "CLAVE1");
         openFromMenu({"Down", "Down", "Down", "Down", "Down", "Right", "Down", "Return"}, opening);
@@ -478,15 +481,9 @@ TEST_F(FirmYear, FromTheInstallationToTheNextFiscalYear) {
     desktop.type("1023456029");  // the NIT, which the tax files need
     desktop.press({"Tab", "Tab"});
     desktop.type("2025");
-    desktop.press({"alt+a"});
-    desktop.waitForFront("^ADICION DE UNA NUEVA EMPRESA");
-    desktop.press({"alt+s"});
-    desktop.waitForFront("^Adición de una Empresa");
-    desktop.press({"Return"});
-    launcherEnds();
+    acceptRegisterForm("^ADICION DE UNA NUEVA EMPRESA", "^Adición de una Empresa");
 
     // The company's year, where a wrong password is refused.
-    startLauncher();
     openLatestYear("2025");
     logIn("ADMIN", "WRONG");
     desktop.waitForFront("^Error$");
