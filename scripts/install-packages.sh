@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Installs the packages of packages.txt that are missing; with --tests, those of the tests too.
+# Installs the packages of packages.txt that are missing: those of the programs; with --windows,
+# those of the Windows build too; with --tests, those of the tests as well.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-end='/^\[tests\]/q'
-[ "${1:-}" = --tests ] && end=''
+case ${1:-} in
+    --tests) end='' ;;
+    --windows) end='/^\[tests\]/q' ;;
+    *) end='/^\[windows\]/q' ;;
+esac
 
 missing=()
 for package in $(sed "$end" packages.txt | grep -Ev '^(#|\[|$)'); do

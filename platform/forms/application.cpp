@@ -2,7 +2,6 @@
 
 #include <QFileDialog>
 #include <QKeyEvent>
-#include <QLibraryInfo>
 #include <QMainWindow>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -148,7 +147,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
 
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Bolivia));
     auto* spanish = new Spanish(this);
-    if (spanish->load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (spanish->load("qtbase_es", ":/translations")) {
         installTranslator(spanish);
     }
 }
