@@ -93,7 +93,8 @@ for feature in OPENSSL CNG LIBB2 LZ4 LZO LZMA ZSTD BZip2 LIBXML2 EXPAT PCREPOSIX
     NETTLE MBEDTLS ICONV ACL XATTR TAR CPIO CAT TEST WERROR; do
     options+=("-DENABLE_$feature=OFF")
 done
-crossCMake -S libarchive-*/ -B archive-build -DENABLE_ZLIB=ON -DPOSIX_REGEX_LIB=NONE "${options[@]}"
+crossCMake -S libarchive-*/ -B archive-build -DENABLE_ZLIB=ON -DPOSIX_REGEX_LIB=NONE \
+    -DZLIB_LIBRARY=/usr/x86_64-w64-mingw32/lib/libz.a "${options[@]}"
 cmake --build archive-build -j "$jobs" >&2
 cmake --install archive-build >&2
 # It builds a DLL too, whose import library would be linked in place of the static one.
