@@ -46,6 +46,10 @@ work=$cache/work-$key
 rm -rf "$work" "$prefix"
 mkdir -p "$work" "$prefix"
 cd "$work"
+echo "Compilando las bibliotecas para Windows; la primera vez tarda media hora." >&2
+log=$work/build.log
+exec 3>&2 2>"$log"
+trap 'tail -n 60 "$log" >&3; echo "Falló: vea $log" >&3' ERR
 for source in "${sources[@]}"; do
     apt-get source --download-only "$source" >&2
 done
@@ -62,7 +66,7 @@ crossCMake() {
         -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" >&2
 }
 
-echo "Qt" >&2
+echo "  Qt" >&3
 crossCMake -S qt6-base-*/ -B qt-build \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
@@ -72,7 +76,7 @@ crossCMake -S qt6-base-*/ -B qt-build \
 cmake --build qt-build -j "$jobs" >&2
 cmake --install qt-build >&2
 
-echo "libsodium" >&2
+echo "  libsodium" >&3
 (
     cd libsodium-*/
     ./autogen.sh -s >&2
@@ -82,12 +86,12 @@ echo "libsodium" >&2
     make install >&2
 )
 
-echo "libxlsxwriter" >&2
+echo "  libxlsxwriter" >&3
 crossCMake -S libxlsxwriter-*/ -B xlsxwriter-build -DBUILD_TESTS=OFF -DBUILD_EXAMPLES=OFF
 cmake --build xlsxwriter-build -j "$jobs" >&2
 cmake --install xlsxwriter-build >&2
 
-echo "libarchive" >&2
+echo "  libarchive" >&3
 options=()
 for feature in OPENSSL CNG LIBB2 LZ4 LZO LZMA ZSTD BZip2 LIBXML2 EXPAT PCREPOSIX \
     NETTLE MBEDTLS ICONV ACL XATTR TAR CPIO CAT TEST WERROR; do
