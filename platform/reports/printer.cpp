@@ -152,6 +152,11 @@ void Printer::previewThenPrint(const Report& report) {
     const Pages pages(report, device().pageLayout());
     Preview(report.title(), pages).run();
 
+    if (!promptHasAPrinter()) {
+        tell({"No hay ninguna impresora instalada en este computador.", "Imprimir",
+              Icon::information});
+        return;
+    }
     startJob(device(), toQt(report.title()), pages.count());
     QPrintDialog prompt(&device(), Application::frontWindow());
     if (runOverFrontWindow(prompt) != QDialog::Accepted) return;

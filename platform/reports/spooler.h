@@ -16,4 +16,8 @@ bool spoolerPicksPages(const QPrintDialog& prompt);
 /// Right after the painting has ended. Qt takes a job that the spooler refused for a printed one.
 bool jobHasFailed(const QPrinter& printer);
 
+/// Whether the system's printer prompt has anything to print on. Qt's own can always write a PDF
+/// file; that of Windows offers the system's printers alone, and with none it gives up unseen.
+bool promptHasAPrinter();
+
 }  // namespace xud::report
