@@ -2,7 +2,7 @@
 
 namespace xud::report {
 
-bool promptHasAPrinter() {
+bool dialogsHaveAPrinter() {
     return true;
 }
 

@@ -4,7 +4,7 @@
 
 namespace xud::report {
 
-bool promptHasAPrinter() {
+bool dialogsHaveAPrinter() {
     return !QPrinterInfo::availablePrinterNames().isEmpty();
 }
 

@@ -24,16 +24,21 @@ public:
 };
 
 // The tests run where Windows has no printer.
-TEST(PrinterPrompt, WithNoPrinterOfWindowsSaysSoAfterThePreview) {
+TEST(PrinterDialogs, WithNoPrinterOfWindowsSaySo) {
     Clerk clerk;
     ASSERT_TRUE(clerk.look([] { return QPrinterInfo::availablePrinterNames().isEmpty(); }));
+    const Message none{"No hay ninguna impresora instalada en este computador.", "Imprimir",
+                       Icon::information};
     const Note note;
     auto printer = std::make_unique<Printer>(letterPortrait());
+
     clerk.act([&] { printer->previewThenPrint(note); });
     EXPECT_EQ(clerk.screen(), "vista_previa");
     clerk.type("\n");
-    EXPECT_EQ(clerk.dismiss(), Message({"No hay ninguna impresora instalada en este computador.",
-                                        "Imprimir", Icon::information}));
+    EXPECT_EQ(clerk.dismiss(), none);
+
+    clerk.act([&] { printer->setUpPage(); });
+    EXPECT_EQ(clerk.dismiss(), none);
     clerk.closeEverything();
     clerk.look([&] { printer.reset(); });
 }
