@@ -96,7 +96,7 @@ void packWith(const Path& program, const ArchiveOrder& order, const Waiting& wai
 
 }  // namespace
 
-Archiver::Archiver() : program_(findProgram("WINRAR.EXE")) {}
+Archiver::Archiver() : program_(findInstalledProgram("WINRAR.EXE", "WinRAR")) {}
 
 void Archiver::pack(const ArchiveOrder& order, const Waiting& waiting) const {
     if (program_) return packWith(*program_, order, waiting);

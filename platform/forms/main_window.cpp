@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QScreen>
+#include <QTimer>
 
 #include "platform/forms/application.h"
 #include "platform/forms/qt_text.h"
@@ -38,6 +39,21 @@ void MainWindow::destroyScreens() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (onCloseRequest_) guarded(onCloseRequest_);
+}
+
+// A window manager may activate the desk after the screen that is shown on it, as it maps the two;
+// the keys would then go nowhere, though the screen looks ready for them. A click on the desk gets
+// to the menu all the same, and an open menu keeps the keys.
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+    QTimer::singleShot(0, this, [this] {
+        QWidget* front = Application::frontWindow();
+        if (front != this && front != nullptr && isActiveWindow() && !isMinimized() &&
+            QApplication::activePopupWidget() == nullptr) {
+            front->activateWindow();
+        }
+    });
 }
 
 }  // namespace xud

@@ -9,7 +9,8 @@
 namespace xud {
 
 /// The dark blue desk on which a program's screens lie. It has no close box. It owns the modeless
-/// screens; a class whose screens use its members calls `destroyScreens` in its destructor.
+/// screens; a class whose screens use its members calls `destroyScreens` in its destructor. While a
+/// screen lies on it, the desk hands on to that screen the keys that come to itself.
 class MainWindow : public QMainWindow {
 public:
     enum class Buttons { minimise, minimiseAndMaximise };
@@ -24,6 +25,7 @@ public:
 protected:
     void destroyScreens();
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     std::function<void()> onCloseRequest_;

@@ -119,6 +119,13 @@ void sendTo(QPrinter& printer, const Pages& pages, const Sequence& sequence) {
     }
 }
 
+/// Tells the user when the system's dialogs have no printer to offer.
+bool offersAPrinter() {
+    if (dialogsHaveAPrinter()) return true;
+    tell({"No hay ninguna impresora instalada en este computador.", "Imprimir", Icon::information});
+    return false;
+}
+
 }  // namespace
 
 QPageLayout oficioLandscape() {
@@ -144,6 +151,7 @@ QPrinter& Printer::device() {
 }
 
 void Printer::setUpPage() {
+    if (!offersAPrinter()) return;
     QPageSetupDialog dialog(&device(), Application::frontWindow());
     if (runOverFrontWindow(dialog) == QDialog::Accepted) paper_ = device().pageLayout();
 }
@@ -152,6 +160,7 @@ void Printer::previewThenPrint(const Report& report) {
     const Pages pages(report, device().pageLayout());
     Preview(report.title(), pages).run();
 
+    if (!offersAPrinter()) return;
     startJob(device(), toQt(report.title()), pages.count());
     QPrintDialog prompt(&device(), Application::frontWindow());
     if (runOverFrontWindow(prompt) != QDialog::Accepted) return;

@@ -16,4 +16,9 @@ bool spoolerPicksPages(const QPrintDialog& prompt);
 /// Right after the painting has ended. Qt takes a job that the spooler refused for a printed one.
 bool jobHasFailed(const QPrinter& printer);
 
+/// Whether the system's printer prompt and page set-up have anything to print on. Qt's own can
+/// always write a PDF file; those of Windows offer the system's printers alone, and with none they
+/// give up unseen.
+bool dialogsHaveAPrinter();
+
 }  // namespace xud::report

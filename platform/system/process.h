@@ -43,6 +43,11 @@ private:
 /// The program of that file name on the search path.
 std::optional<Path> findProgram(const std::string& name);
 
+/// The program of that file name on the search path or, where it is not, where its own installer
+/// puts it: on Windows, the program registered under that name or the program in `folder` of the
+/// system's folders of programs.
+std::optional<Path> findInstalledProgram(const std::string& name, const std::string& folder);
+
 /// The file of the running program.
 Path ownProgram();
 

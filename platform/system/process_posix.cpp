@@ -75,6 +75,11 @@ std::optional<Path> findProgram(const std::string& name) {
     return std::nullopt;
 }
 
+// Programs are installed where the search path finds them.
+std::optional<Path> findInstalledProgram(const std::string& name, const std::string&) {
+    return findProgram(name);
+}
+
 Path ownProgram() {
     return std::filesystem::read_symlink("/proc/self/exe");
 }

@@ -1,7 +1,9 @@
 #include <windows.h>
 
 #include <array>
+#include <utility>
 
+#include "platform/system/console.h"
 #include "platform/system/process.h"
 
 namespace xud {
@@ -24,6 +26,39 @@ std::wstring asWord(const std::wstring& text) {
 
 HANDLE asHandle(std::intptr_t handle) {
     return reinterpret_cast<HANDLE>(handle);
+}
+
+bool isFile(const Path& path) {
+    std::error_code unreadable;
+    return std::filesystem::is_regular_file(path, unreadable);
+}
+
+/// The program that an installer registered under that name, for the desktop to start it by name:
+/// for this user, or for the whole machine, where a 32-bit installer writes into a view of its own.
+std::optional<Path> registeredProgram(const std::string& name) {
+    const std::wstring key =
+        L"Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\" + toPath(name).native();
+    const std::array<std::pair<HKEY, REGSAM>, 3> registers{{
+        {HKEY_CURRENT_USER, 0},
+        {HKEY_LOCAL_MACHINE, KEY_WOW64_64KEY},
+        {HKEY_LOCAL_MACHINE, KEY_WOW64_32KEY},
+    }};
+    for (const auto& [root, view] : registers) {
+        HKEY entry = nullptr;
+        if (RegOpenKeyExW(root, key.c_str(), 0, KEY_QUERY_VALUE | view, &entry) != ERROR_SUCCESS) {
+            continue;
+        }
+        PathBuffer value{};
+        DWORD size = sizeof value;
+        // A value of the kind that names variables comes with their values in their place.
+        const LSTATUS read =
+            RegGetValueW(entry, nullptr, nullptr, RRF_RT_REG_SZ, nullptr, value.data(), &size);
+        RegCloseKey(entry);
+        std::wstring path = read == ERROR_SUCCESS ? value.data() : L"";
+        std::erase(path, L'"');  // some installers quote it
+        if (!path.empty() && isFile(path)) return Path(path);
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -86,6 +121,19 @@ std::optional<Path> findProgram(const std::string& name) {
         return std::nullopt;
     }
     return Path(found.data());
+}
+
+std::optional<Path> findInstalledProgram(const std::string& name, const std::string& folder) {
+    if (std::optional<Path> found = findProgram(name)) return found;
+    if (std::optional<Path> found = registeredProgram(name)) return found;
+    // Programs of 64 bits and of 32 bits have a folder each.
+    for (const char* programs : {"ProgramFiles", "ProgramFiles(x86)"}) {
+        const std::optional<std::string> place = environmentValue(programs);
+        if (!place || place->empty()) continue;
+        const Path candidate = toPath(*place) / toPath(folder) / toPath(name);
+        if (isFile(candidate)) return candidate;
+    }
+    return std::nullopt;
 }
 
 Path ownProgram() {

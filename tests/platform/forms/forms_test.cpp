@@ -90,6 +90,17 @@ TEST_F(Forms, AnEmptyGridRemembersItsColumn) {
     });
 }
 
+TEST_F(Forms, TheDeskHandsTheKeysOnToTheScreenOnIt) {
+    // As a window manager may activate it, after the screen that it shows.
+    clerk.look([&] {
+        desk->activateWindow();
+        QCoreApplication::processEvents();
+    });
+    clerk.waitUntil([&] { return clerk.look([&] { return sample->isActiveWindow(); }); });
+    clerk.type("\n");
+    EXPECT_EQ(clerk.focus(), "rate");
+}
+
 TEST_F(Forms, AReadOnlyListKeepsItsEntryAndAWayOutSkipsTheChecks) {
     clerk.look([&] {
         sample->month.setValue(2);

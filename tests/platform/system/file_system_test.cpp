@@ -2,7 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
+#include "platform/system/process.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_child.h"
 
 namespace xud {
 namespace {
@@ -40,6 +45,29 @@ TEST(File, LocksHoldBetweenOpeningsOfOneProcess) {
     EXPECT_FALSE(second->tryLock({far, 1}, LockMode::exclusive));
     first.reset();
     EXPECT_TRUE(second->tryLock({far, 1}, LockMode::exclusive));
+}
+
+TEST(File, ALockHoldsAgainstOtherProgramsAndDiesWithItsOwn) {
+    using namespace std::chrono_literals;
+    const TempFolder folder;
+    folder.write("F", "");
+    Process holder({testChild(), {"lock", "F"}, folder.path()});
+    for (const auto deadline = std::chrono::steady_clock::now() + 10s;
+         !folder.hasFile("LOCKED") && !holder.status(); std::this_thread::sleep_for(1ms)) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+    }
+    ASSERT_FALSE(holder.status());
+    const auto file = realFileSystem().open(folder.pathOf("F"), OpenMode::write);
+    EXPECT_FALSE(file->tryLock({far, 1}, LockMode::shared));
+
+    holder.kill();
+    holder.wait();
+    // Windows may take a moment to release the locks of a program that it has ended.
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!file->tryLock({far, 1}, LockMode::exclusive)) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+        std::this_thread::sleep_for(1ms);
+    }
 }
 
 }  // namespace

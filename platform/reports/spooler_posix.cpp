@@ -1,0 +1,9 @@
+#include "platform/reports/spooler.h"
+
+namespace xud::report {
+
+bool dialogsHaveAPrinter() {
+    return true;
+}
+
+}  // namespace xud::report
