@@ -4,6 +4,7 @@
 
 #include "payroll/core/month_status.h"
 #include "payroll/monthly/month_rows.h"
+#include "platform/values/text.h"
 
 namespace xud {
 namespace {
@@ -82,6 +83,14 @@ std::optional<std::int64_t> monthLeftHalfClosed(const CycleTables& tables) {
     return month ? std::optional((*month)[NO_MES]) : std::nullopt;
 }
 
+/// Closed without a row, a month could never be computed again. One without employees has none.
+Refusal unlessComputed(const CycleTables& tables, const Row& month) {
+    if (!tables.employees.first() || tables.lines.first(withStatus(status::open))) return {};
+    return Message{"NO FUE PROCESADA LA PLANILLA DE " + upper(trimmed(month[pl_ctrlm::NOM_MES])) +
+                       "\nEjecute <<Procesar Planilla>> antes del Cierre del mes ",
+                   "Planilla no Procesada", Icon::stop};
+}
+
 }  // namespace
 
 CycleTurn::CycleTurn(CycleTables& tables, const Waiting& waiting)
@@ -107,6 +116,7 @@ Refusal closeMonth(CycleTables& tables, std::int64_t month, const Waiting& waiti
     if (!isOpenMonth(tables.months, month)) {
         return Message{"ERROR! en el cierre del mes ", "Error de datos"};
     }
+    if (Refusal refusal = unlessComputed(tables, *openMonthOf(tables.months))) return refusal;
 
     const Balances next = balancesForNextMonth(tables.lines);
     passToNextMonth(tables.months, next.empty() ? closedButUnfinished : status::closed);

@@ -38,7 +38,7 @@ bool isOpenMonth(const Table& months, std::int64_t month);
 /// The rows of PL_CTRLM, read in a turn.
 Rows settledMonths(CycleTables& tables, const Waiting& waiting);
 
-/// Closes that month, computed or not. Refused unless it is the open one.
+/// Closes that month. Refused unless it is the open one and, when it has employees, computed.
 Refusal closeMonth(CycleTables& tables, std::int64_t month, const Waiting& waiting);
 
 }  // namespace xud

@@ -213,13 +213,23 @@ TEST_F(MonthCycle, CloseStruckTwiceCarriesOnce) {
     sweepClose(2);
 }
 
-TEST_F(MonthCycle, CloseOfAMonthNeverComputedIsFinishedToo) {
+TEST_F(MonthCycle, CloseRefusesAMonthWhoseEmployeesWereNeverComputed) {
     MonthEntry typed = entry();
     typed.rows[0].set(NO_HRS_X, 100);
     ASSERT_EQ(run(typed).kind, Kind::tooMuchOvertime);
+    const FolderState before(company.folder());
+
+    EXPECT_EQ(close(2), (Message{"NO FUE PROCESADA LA PLANILLA DE FEBRERO\n"
+                                 "Ejecute <<Procesar Planilla>> antes del Cierre del mes ",
+                                 "Planilla no Procesada", Icon::stop}));
+    EXPECT_TRUE(FolderState(company.folder()) == before);
+}
+
+TEST_F(MonthCycle, CloseOfAMonthWithoutEmployeesIsFinishedToo) {
+    deleteEmployee(1);
+    deleteEmployee(2);
     sweepClose(2);
     EXPECT_EQ(state().statuses(), "SSPNNNNNNNNN");
-    EXPECT_EQ(sumOf(state().employees, BONO_OTRO), 0);
 }
 
 TEST_F(MonthCycle, CloseOfTheLastMonthIsFinishedToo) {

@@ -115,6 +115,20 @@ TEST_F(CycleScreens, CloseShowsTheStatusesAndClosesOnlyTheMonthThatItNames) {
     EXPECT_EQ(state().statuses(), "NNNSSPNNNNNN");
 }
 
+TEST_F(CycleScreens, CloseRefusesAMonthNotComputedAndChangesNothing) {
+    company.append(pl_emple::layout(), {employee(1)});
+    closeTestMonths(company, {4});
+    open("pl_cierre");
+    EXPECT_EQ(clerk.text("Check5"), "Procesado (sin cierre)");
+    const FolderState before(company.folder());
+
+    EXPECT_EQ(confirmClose(), (Message{"NO FUE PROCESADA LA PLANILLA DE MAYO\n"
+                                       "Ejecute <<Procesar Planilla>> antes del Cierre del mes ",
+                                       "Planilla no Procesada", Icon::stop}));
+    EXPECT_EQ(clerk.screen(), "pl_cierre");
+    EXPECT_TRUE(FolderState(company.folder()) == before);
+}
+
 TEST_F(CycleScreens, EachScreenFirstFinishesACloseThatWasCutOff) {
     company.append(pl_emple::layout(), {employee(1, {{BASICO, 9000}})});
     computeTestMonth(company, 4, [](Row& row) { row.set(FORMULARIO, 900); });
