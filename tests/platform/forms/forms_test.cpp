@@ -192,17 +192,29 @@ TEST_F(Forms, ALongerStoredTextIsKeptAndEscUndoesTyping) {
     EXPECT_EQ(clerk.text("amount"), "1,200.00");
 }
 
-TEST_F(Forms, AnImpossibleDateKeepsTheFocusUntilItIsMendedOrEmptied) {
-    clerk.fill("date", "29022100");
+TEST_F(Forms, AnImpossibleDateStopsTheFocusAndEveryButtonButAWayOut) {
+    const Message impossible{"Fecha no válida", "Ingreso de Datos", Icon::stop};
+    clerk.fill("date", "29022100");  // typed full, it tries to move on
+    EXPECT_EQ(clerk.dismiss(), impossible);
     clerk.click("ok");
+    EXPECT_EQ(clerk.dismiss(), impossible);
     EXPECT_EQ(clerk.focus(), "date");
-    EXPECT_EQ(clerk.notice(), "Fecha no válida");
-    EXPECT_THAT(sample->log, IsEmpty());
 
     clerk.type("1/3/2100");
     EXPECT_EQ(clerk.text("date"), "01/03/2100");
     clerk.fill("date", "\n");
     EXPECT_EQ(clerk.focus(), "month");
+
+    // However the focus came to leave it.
+    clerk.look([&] { sample->date.setText("31/02/2019"); });
+    clerk.press("Alt+A");
+    EXPECT_EQ(clerk.dismiss(), impossible);
+    EXPECT_EQ(clerk.focus(), "date");
+    EXPECT_THAT(sample->log, IsEmpty());
+
+    clerk.look([&] { sample->ok.skipLeaveChecks(); });
+    clerk.click("ok");
+    EXPECT_THAT(sample->log, ElementsAre("ok 1500.00"));
 }
 
 TEST_F(Forms, ACheckOnLeavingRunsOncePerAttemptAndCanKeepTheFocus) {
