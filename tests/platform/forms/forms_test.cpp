@@ -217,6 +217,33 @@ TEST_F(Forms, AnImpossibleDateStopsTheFocusAndEveryButtonButAWayOut) {
     EXPECT_THAT(sample->log, ElementsAre("ok 1500.00"));
 }
 
+TEST_F(Forms, AKeyWithAltOrCtrlTypesNothingAndTheClipboardKeysStillEdit) {
+    clerk.look([&] { sample->ok.setEnabled(false); });
+    const std::pair<const char*, const char*> presses[] = {
+        {"name", "Alt+A"},  // the key of a disabled button
+        {"amount", "Ctrl+."},
+        {"month", "Alt+M"},
+    };
+    for (const auto& [control, key] : presses) {
+        clerk.look([name = control] { Clerk::find(name).setFocus(); });
+        const std::string before = clerk.text(control);
+        clerk.press(key);
+        EXPECT_EQ(clerk.text(control), before) << key;
+    }
+
+    clerk.fill("name", "PE");
+    for (const char* key : {"Ctrl+A", "Ctrl+C", "End", "Ctrl+V"}) clerk.press(key);
+    EXPECT_EQ(clerk.text("name"), "PEPE");
+    clerk.press("Ctrl+Z");
+    EXPECT_EQ(clerk.text("name"), "PE");
+    for (const char* key : {"Ctrl+A", "Ctrl+X"}) clerk.press(key);
+    EXPECT_EQ(clerk.text("name"), "");
+
+    clerk.look([&] { sample->ok.setEnabled(true); });
+    clerk.press("Alt+A");
+    EXPECT_THAT(sample->log, ElementsAre("ok 1500.00"));
+}
+
 TEST_F(Forms, ACheckOnLeavingRunsOncePerAttemptAndCanKeepTheFocus) {
     bool lets = false;
     sample->name.onLeave([&] {
