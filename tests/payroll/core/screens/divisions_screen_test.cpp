@@ -41,6 +41,17 @@ TEST_F(DivisionsScreen, AddsAndModifiesFromTheKeyboard) {
               "1|PEÑA|8|PEÑA S.A.|1020|TEXTIL|CALLE 1|01-2|228\n");
 }
 
+TEST_F(DivisionsScreen, TheKeysOfGreyedButtonsAndPadsTypeNothing) {
+    open("pl_divi");
+    clerk.press("Alt+A");
+    clerk.type("ALMACEN");
+    for (const char* key : {"Alt+S", "Alt+L", "Alt+E"}) clerk.press(key);
+    clerk.type("\n1");
+    clerk.press("Alt+A");
+    EXPECT_EQ(clerk.dismiss().text, "     Datos ingresados  ");
+    EXPECT_THAT(clerk.column("Grid1", 1), ElementsAre("ALMACEN"));
+}
+
 TEST_F(DivisionsScreen, DeletesOnlyADivisionThatNoEmployeeAndNoMonthNames) {
     company.addDivision(2, "PLANTA", 2);
     company.addDivision(5, "VENTAS", 1);
