@@ -5,7 +5,6 @@
 #include <cstring>
 #include <optional>
 #include <random>
-#include <ranges>
 #include <utility>
 
 #include "platform/tables/bytes.h"
@@ -57,8 +56,9 @@ struct Contents {
 
 std::vector<std::string> namesIn(std::string_view listed) {
     std::vector<std::string> names;
-    for (const auto name : std::views::split(listed, ' ')) {
-        if (!name.empty()) names.emplace_back(name.begin(), name.end());
+    for (std::size_t end = 0; (end = listed.find(' ')) != std::string_view::npos;) {
+        names.emplace_back(listed.substr(0, end));
+        listed.remove_prefix(end + 1);
     }
     return names;
 }
@@ -205,7 +205,7 @@ void Journal::commitTogether(std::span<Journal* const> journals) {
         written.clear();
         // The leader's last, for the others are in force only as long as it is.
         ifPossible([&] {
-            for (Journal* journal : std::views::reverse(journals)) journal->recover();
+            for (std::size_t i = journals.size(); i-- > 0;) journals[i]->recover();
         });
         for (Journal* journal : journals) journal->discardStaged();
         throw;
@@ -214,8 +214,8 @@ void Journal::commitTogether(std::span<Journal* const> journals) {
     for (const Journal* journal : journals) {
         for (StagedFile& file : journal->files_) ifPossible([&] { file.trim(); });
     }
-    for (const Journal* journal : std::views::reverse(journals)) {
-        ifPossible([&] { leader.system_->remove(journal->path_); });
+    for (std::size_t i = journals.size(); i-- > 0;) {
+        ifPossible([&] { leader.system_->remove(journals[i]->path_); });
     }
     for (Journal* journal : journals) journal->discardStaged();
 }
@@ -225,8 +225,8 @@ std::vector<Path> Journal::recoveredBefore() const {
     const std::optional<Contents> contents = contentsOf(journal, files_.size());
     std::vector<Path> others;
     if (!contents || !leads(*contents, path_)) return others;
-    for (const std::string& table : contents->tables | std::views::drop(1)) {
-        const Path other = journalNamed(path_, table);
+    for (std::size_t i = 1; i < contents->tables.size(); ++i) {
+        const Path other = journalNamed(path_, contents->tables[i]);
         if (system_->kindOf(other) != EntryKind::none) others.push_back(other);
     }
     return others;

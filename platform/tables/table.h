@@ -140,7 +140,7 @@ private:
 /// the rest.
 class TablesLock {
 public:
-    /// Takes over the locks.
+    /// Takes over the locks, and puts them in the order of their tables' names.
     explicit TablesLock(std::vector<TableLock> locks);
 
     /// The locks stay, and may serve further writes. After a failure nothing has been written in
