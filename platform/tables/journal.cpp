@@ -186,7 +186,7 @@ void Journal::commitTogether(std::span<Journal* const> journals) {
     try {
         // The leader's last: until it is whole, nothing has changed.
         for (std::size_t i = journals.size(); i-- > 0;) {
-            written[i] = leader.system_->open(journals[i]->path_, OpenMode::create);
+            written[i] = journals[i]->system_->open(journals[i]->path_, OpenMode::create);
             journals[i]->record(*written[i], step);
         }
         leader.system_->syncFolder(leader.path_.parent_path());
@@ -215,7 +215,7 @@ void Journal::commitTogether(std::span<Journal* const> journals) {
         for (StagedFile& file : journal->files_) ifPossible([&] { file.trim(); });
     }
     for (std::size_t i = journals.size(); i-- > 0;) {
-        ifPossible([&] { leader.system_->remove(journals[i]->path_); });
+        ifPossible([&] { journals[i]->system_->remove(journals[i]->path_); });
     }
     for (Journal* journal : journals) journal->discardStaged();
 }

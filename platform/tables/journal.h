@@ -37,7 +37,8 @@ public:
     /// The journals still on the disk of the other tables of a step that this one leads and that
     /// was cut off. They are to be recovered before this one.
     std::vector<Path> recoveredBefore() const;
-    /// Undoes a change that was cut off. Anything staged is forgotten.
+    /// Undoes a change that was cut off, once those of `recoveredBefore` are. Anything staged is
+    /// forgotten.
     void recover();
     /// Stages the undoing, so that a reader that may not write sees the old state all the same.
     void stageUndo();

@@ -126,28 +126,33 @@ TEST(SharingTogether, AStepIsSeenInBothTablesOrInNeitherWhileItsWriterIsKilled) 
 
     std::mt19937 random(1);
     int crossed = 0;
+    // Unless a step came between the two readings of the left, the right was read between the
+    // same steps.
+    const auto read = [&] {
+        const auto& [first, second] = readers[random() % 2];
+        const std::int64_t before = countIn(first);
+        const std::int64_t seen = countIn(second);
+        if (countIn(first) == before) {
+            EXPECT_EQ(seen, before);
+        } else {
+            ++crossed;
+        }
+    };
     for (int kill = 0; kill < 20 && !::testing::Test::HasFailure(); ++kill) {
         Process writer(Command{testChild(), {"together"}, folder.path()});
+        // Once it has made a step, it is killed in the middle of another or between two.
+        const std::int64_t told = std::ssize(folder.read("STEPS"));
+        while (std::ssize(folder.read("STEPS")) == told && !writer.status()) read();
         const auto until =
-            std::chrono::steady_clock::now() + std::chrono::milliseconds(random() % 60);
-        while (std::chrono::steady_clock::now() < until) {
-            // Unless a step came between the two readings of the left, the right was read between
-            // the same steps.
-            const auto& [first, second] = readers[random() % 2];
-            const std::int64_t before = countIn(first);
-            const std::int64_t seen = countIn(second);
-            if (countIn(first) == before) {
-                EXPECT_EQ(seen, before);
-            } else {
-                ++crossed;
-            }
-        }
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(random() % 20);
+        while (std::chrono::steady_clock::now() < until) read();
+        EXPECT_FALSE(writer.status()) << "the writer ended by itself";
         writer.kill();
         writer.wait();
-        const std::int64_t told = std::ssize(folder.read("STEPS"));
+        const std::int64_t acknowledged = std::ssize(folder.read("STEPS"));
         const std::int64_t stored = countIn(readers[kill % 2][1]);
         EXPECT_EQ(countIn(readers[kill % 2][0]), stored);
-        EXPECT_THAT(stored - told, ::testing::AnyOf(0, 1));
+        EXPECT_THAT(stored - acknowledged, ::testing::AnyOf(0, 1));
         folder.write("STEPS", std::string(static_cast<std::size_t>(stored), '\0'));
     }
     EXPECT_GT(countIn(readers[1][0]), 20);
