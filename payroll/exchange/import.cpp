@@ -28,7 +28,7 @@ public:
         Table(source, name, Access::readOnly).scan([this](const Row& old) { append(old); });
     }
 
-    void commit() { lock_.commit(); }
+    TableLock takeLock() { return std::move(lock_); }
 
 private:
     void append(const Row& old) {
@@ -72,7 +72,9 @@ void importTables(const Folder& folder, const Folder& source) {
     for (const std::string& name : tablesToImport(folder, source)) {
         replacements.emplace_back(folder, source, name);
     }
-    for (Replacement& replacement : replacements) replacement.commit();
+    std::vector<TableLock> locks;
+    for (Replacement& replacement : replacements) locks.push_back(replacement.takeLock());
+    TablesLock(std::move(locks)).commit();
 }
 
 }  // namespace xud

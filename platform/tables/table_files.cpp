@@ -19,6 +19,8 @@ constexpr ByteRange rowsRange{firstLockByte + 8, std::uint64_t{1} << 32};
 
 /// A read or a commit that takes longer than this belongs to a program that has hung.
 constexpr auto gatePatience = 60s;
+/// How long a commit of several tables waits at one gate while it holds the others.
+constexpr auto gatePatienceAmongOthers = 100ms;
 
 bool isReadOnly(Access access) {
     return access == Access::readOnly || access == Access::exclusiveReadOnly;
@@ -26,6 +28,11 @@ bool isReadOnly(Access access) {
 
 Path journalOf(const Folder& folder, const std::string& name) {
     return folder.path() / toPath(upper(name) + ".JNL");
+}
+
+void recoverTable(const Folder& folder, const std::string& name) {
+    TableFiles files(folder, name, Access::shared);
+    const RangeLock gate = files.beginWriting();
 }
 
 std::array<StagedFile, 3> filesOf(const Folder& folder, const std::string& name, Access access) {
@@ -86,18 +93,27 @@ RangeLock TableFiles::tryLockRow(std::uint32_t position) {
 }
 
 RangeLock TableFiles::passGate(LockMode mode) {
-    if (isExclusive()) return {};
-    const auto deadline = std::chrono::steady_clock::now() + gatePatience;
+    std::optional<RangeLock> gate = tryPassGate(mode, gatePatience);
+    if (!gate) throw fileInUse(data().path());
+    return std::move(*gate);
+}
+
+std::optional<RangeLock> TableFiles::tryPassGate(LockMode mode,
+                                                 std::chrono::milliseconds patience) {
+    if (isExclusive()) return RangeLock{};
+    const auto deadline = std::chrono::steady_clock::now() + patience;
     const auto await = [&](ByteRange range) {
         for (;;) {
             if (RangeLock lock{*lockFile_, range, mode}) return lock;
-            if (std::chrono::steady_clock::now() > deadline) throw fileInUse(data().path());
+            if (std::chrono::steady_clock::now() > deadline) return RangeLock{};
             std::this_thread::sleep_for(1ms);
         }
     };
     // A writer waits inside the turnstile, so that a stream of new readers cannot starve it.
     const RangeLock turnstile = await(turnstileRange);
-    return await(gateRange);
+    RangeLock gate = turnstile ? await(gateRange) : RangeLock{};
+    if (!gate) return std::nullopt;
+    return gate;
 }
 
 RangeLock TableFiles::beginReading() {
@@ -114,10 +130,19 @@ RangeLock TableFiles::beginReading() {
 }
 
 RangeLock TableFiles::beginWriting() {
-    RangeLock gate = closeGate();
-    discard();
-    if (journal_.exists()) journal_.recover();
-    return gate;
+    for (;;) {
+        RangeLock gate = closeGate();
+        discard();
+        if (!journal_.exists()) return gate;
+        const std::vector<Path> others = journal_.recoveredBefore();
+        if (others.empty()) {
+            journal_.recover();
+            return gate;
+        }
+        // Their gates are taken one at a time, and none while this one is held.
+        gate = {};
+        for (const Path& other : others) recoverTable(folder_, toText(other.stem()));
+    }
 }
 
 void TableFiles::commit() {
@@ -141,6 +166,41 @@ void TableFiles::erase() {
     data().resize(0);
     data().trim();
     for (StagedFile* file : {&index(), &memo(), &data()}) folder_.system().remove(file->path());
+}
+
+// Commits of several tables.
+
+void TableFiles::commitTogether(std::span<TableFiles* const> tables) {
+    std::vector<TableFiles*> changed;
+    for (TableFiles* table : tables) {
+        if (std::ranges::any_of(table->files_, &StagedFile::hasChanges)) changed.push_back(table);
+    }
+    if (changed.size() <= 1) {
+        for (TableFiles* table : changed) {
+            const RangeLock gate = table->closeGate();
+            table->commit();
+        }
+        return;
+    }
+    // Whoever waits too long at one gate lets go of the others and tries again, so that a reader
+    // who is inside one of the tables and wants another never waits on this in a circle.
+    std::vector<RangeLock> gates;
+    const auto deadline = std::chrono::steady_clock::now() + gatePatience;
+    while (gates.size() < changed.size()) {
+        std::optional<RangeLock> gate =
+            changed[gates.size()]->tryPassGate(LockMode::exclusive, gatePatienceAmongOthers);
+        if (gate) {
+            gates.push_back(std::move(*gate));
+            continue;
+        }
+        if (std::chrono::steady_clock::now() > deadline) {
+            throw fileInUse(changed[gates.size()]->data().path());
+        }
+        gates.clear();
+    }
+    std::vector<Journal*> journals;
+    for (TableFiles* table : changed) journals.push_back(&table->journal_);
+    Journal::commitTogether(journals);
 }
 
 }  // namespace xud

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "platform/tables/journal.h"
@@ -72,12 +75,18 @@ public:
     void commit();
     void discard();
 
+    /// Writes what is staged in several tables of one folder as one step, all or nothing, with
+    /// their gates closed together. They come in the order of their names, the first leading.
+    static void commitTogether(std::span<TableFiles* const> tables);
+
     /// Both remove the files, and need exclusive use.
     void erase();
     void eraseIfEmpty();
 
 private:
     RangeLock passGate(LockMode mode);
+    /// Nothing when the gate stays taken for longer than `patience`.
+    std::optional<RangeLock> tryPassGate(LockMode mode, std::chrono::milliseconds patience);
 
     Folder folder_;
     Access access_;

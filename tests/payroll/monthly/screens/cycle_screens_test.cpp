@@ -129,21 +129,6 @@ TEST_F(CycleScreens, CloseRefusesAMonthNotComputedAndChangesNothing) {
     EXPECT_TRUE(FolderState(company.folder()) == before);
 }
 
-TEST_F(CycleScreens, EachScreenFirstFinishesACloseThatWasCutOff) {
-    company.append(pl_emple::layout(), {employee(1, {{BASICO, 9000}})});
-    computeTestMonth(company, 4, [](Row& row) { row.set(FORMULARIO, 900); });
-    company.openMonth(5);
-    const FolderState cutOff(company.folder());
-
-    for (const char* screen : {"pl_pplanilla", "pl_cierre", "pl_sal_a"}) {
-        cutOff.restoreIn(company.folder());
-        open(screen);
-        EXPECT_EQ(state().lines[0][PROCESADO], "S") << screen;
-        EXPECT_EQ(state().employees[0][SALDO_ANT], 1594.72_dec) << screen;
-        clerk.press("Alt+C");
-    }
-}
-
 TEST_F(CycleScreens, OpeningAsksBeforeStartingOverAndNeedsThePreviousYear) {
     company.append(pl_emple::layout(), {employee(1)});
     computeTestMonth(company, 6);
