@@ -186,11 +186,10 @@ TEST_F(MonthCycle, CloseRefusesAMonthWhoseEmployeesWereNeverComputed) {
     EXPECT_TRUE(FolderState(company.folder()) == before);
 }
 
-TEST_F(MonthCycle, CloseOfAMonthWithoutEmployeesIsWholeOrUndoneToo) {
+TEST_F(MonthCycle, CloseOfAMonthWithoutEmployeesClosesIt) {
     deleteEmployee(1);
     deleteEmployee(2);
-    expectWholeOrNothing([&](FileSystem& system) { close(2, system); });
-    close(2);
+    ASSERT_EQ(close(2), Refusal());
     EXPECT_EQ(state().statuses(), "SSPNNNNNNNNN");
 }
 
