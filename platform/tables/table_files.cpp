@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "platform/values/text.h"
 
@@ -19,6 +20,10 @@ constexpr ByteRange rowsRange{firstLockByte + 8, std::uint64_t{1} << 32};
 
 /// A read or a commit that takes longer than this belongs to a program that has hung.
 constexpr auto gatePatience = 60s;
+/// Beyond this the user is told why the program waits.
+constexpr auto commitTime = 100ms;
+
+thread_local std::function<void()> commitWaiting;
 
 bool isReadOnly(Access access) {
     return access == Access::readOnly || access == Access::exclusiveReadOnly;
@@ -85,14 +90,23 @@ RangeLock TableFiles::tryLockRow(std::uint32_t position) {
     return {*lockFile_, {rowsRange.offset + position, 1}, LockMode::exclusive};
 }
 
+void setCommitWaiting(std::function<void()> waiting) {
+    commitWaiting = std::move(waiting);
+}
+
 RangeLock TableFiles::passGate(LockMode mode) {
     if (isExclusive()) return {};
-    const auto deadline = std::chrono::steady_clock::now() + gatePatience;
+    const auto start = std::chrono::steady_clock::now();
     const auto await = [&](ByteRange range) {
         for (;;) {
             if (RangeLock lock{*lockFile_, range, mode}) return lock;
-            if (std::chrono::steady_clock::now() > deadline) throw fileInUse(data().path());
-            std::this_thread::sleep_for(1ms);
+            const auto waited = std::chrono::steady_clock::now() - start;
+            if (waited > gatePatience) throw fileInUse(data().path());
+            if (waited > commitTime && commitWaiting) {
+                commitWaiting();
+            } else {
+                std::this_thread::sleep_for(1ms);
+            }
         }
     };
     // A writer waits inside the turnstile, so that a stream of new readers cannot starve it.
