@@ -20,10 +20,14 @@ constexpr ByteRange rowsRange{firstLockByte + 8, std::uint64_t{1} << 32};
 
 /// A read or a commit that takes longer than this belongs to a program that has hung.
 constexpr auto gatePatience = 60s;
-/// Beyond this the user is told why the program waits.
+/// More than a commit takes: beyond it the user is told why the program waits.
 constexpr auto commitTime = 100ms;
 
-thread_local std::function<void()> commitWaiting;
+/// One for each thread, since only that of the screens may show anything.
+std::function<void()>& commitWaiting() {
+    thread_local std::function<void()> waiting;
+    return waiting;
+}
 
 bool isReadOnly(Access access) {
     return access == Access::readOnly || access == Access::exclusiveReadOnly;
@@ -91,7 +95,7 @@ RangeLock TableFiles::tryLockRow(std::uint32_t position) {
 }
 
 void setCommitWaiting(std::function<void()> waiting) {
-    commitWaiting = std::move(waiting);
+    commitWaiting() = std::move(waiting);
 }
 
 RangeLock TableFiles::passGate(LockMode mode) {
@@ -102,8 +106,8 @@ RangeLock TableFiles::passGate(LockMode mode) {
             if (RangeLock lock{*lockFile_, range, mode}) return lock;
             const auto waited = std::chrono::steady_clock::now() - start;
             if (waited > gatePatience) throw fileInUse(data().path());
-            if (waited > commitTime && commitWaiting) {
-                commitWaiting();
+            if (waited > commitTime && commitWaiting()) {
+                commitWaiting()();
             } else {
                 std::this_thread::sleep_for(1ms);
             }

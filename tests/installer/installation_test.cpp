@@ -190,7 +190,7 @@ TEST(Installation, AsksForNoPasswordWhereTheTreeCannotBeWritten) {
     };
     const auto before = contentsOf(drive);
     for (const auto& [install, message] : places) {
-        EXPECT_THAT([&] { completeTree(install, noPassword); },
+        EXPECT_THAT([&tree = install] { completeTree(tree, noPassword); },
                     ThrowsMessage<Error>(HasSubstr(message)));
     }
     EXPECT_THAT([&] { renewSupervisorPassword(treeIn(drive.sub("FOLDER")), noPassword); },
