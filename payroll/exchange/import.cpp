@@ -31,16 +31,10 @@ public:
     TableLock takeLock() { return std::move(lock_); }
 
 private:
+    /// Through a copy, which refuses a damaged source and names it.
     void append(const Row& old) {
         Row row = table_.blankRow();
         row.copyFrom(old);
-        // Damage matters only in a field that is kept, but it is the source that must be named.
-        try {
-            row.verify();
-        } catch (const Error&) {
-            old.verify();
-            throw;
-        }
         table_.append(row);
     }
 

@@ -118,7 +118,7 @@ public:
     void append(const Row& source) {
         TagSet& all = tags();
         Row row(rows.header().structure);
-        row.copyFrom(source);
+        row.copyFrom(source, Row::Taking::asStored);
         rows.append(row);
         all.rowAppended(row);
         changed_ = true;
@@ -130,7 +130,7 @@ public:
         if (changed == old) return;
         // The change may have assigned a row of another shape.
         Row row = old;
-        row.copyFrom(changed);
+        row.copyFrom(changed, Row::Taking::asStored);
         TagSet& all = tags();
         rows.replace(old, row);
         all.rowReplaced(old, row);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "platform/values/text.h"
 
@@ -21,6 +22,14 @@ constexpr ByteRange rowsRange{firstLockByte + 8, std::uint64_t{1} << 32};
 constexpr auto gatePatience = 60s;
 /// How long a commit of several tables waits at one gate while it holds the others.
 constexpr auto gatePatienceAmongOthers = 100ms;
+/// More than a commit takes: beyond it the user is told why the program waits.
+constexpr auto commitTime = 100ms;
+
+/// One for each thread, since only that of the screens may show anything.
+std::function<void()>& commitWaiting() {
+    thread_local std::function<void()> waiting;
+    return waiting;
+}
 
 bool isReadOnly(Access access) {
     return access == Access::readOnly || access == Access::exclusiveReadOnly;
@@ -92,6 +101,10 @@ RangeLock TableFiles::tryLockRow(std::uint32_t position) {
     return {*lockFile_, {rowsRange.offset + position, 1}, LockMode::exclusive};
 }
 
+void setCommitWaiting(std::function<void()> waiting) {
+    commitWaiting() = std::move(waiting);
+}
+
 RangeLock TableFiles::passGate(LockMode mode) {
     std::optional<RangeLock> gate = tryPassGate(mode, gatePatience);
     if (!gate) throw fileInUse(data().path());
@@ -101,12 +114,19 @@ RangeLock TableFiles::passGate(LockMode mode) {
 std::optional<RangeLock> TableFiles::tryPassGate(LockMode mode,
                                                  std::chrono::milliseconds patience) {
     if (isExclusive()) return RangeLock{};
-    const auto deadline = std::chrono::steady_clock::now() + patience;
+    const auto start = std::chrono::steady_clock::now();
+    // One gate of a step, whose others are held meanwhile, is soon given up, and tells nothing.
+    const bool mayTell = patience > commitTime && commitWaiting();
     const auto await = [&](ByteRange range) {
         for (;;) {
             if (RangeLock lock{*lockFile_, range, mode}) return lock;
-            if (std::chrono::steady_clock::now() > deadline) return RangeLock{};
-            std::this_thread::sleep_for(1ms);
+            const auto waited = std::chrono::steady_clock::now() - start;
+            if (waited > patience) return RangeLock{};
+            if (mayTell && waited > commitTime) {
+                commitWaiting()();
+            } else {
+                std::this_thread::sleep_for(1ms);
+            }
         }
     };
     // A writer waits inside the turnstile, so that a stream of new readers cannot starve it.

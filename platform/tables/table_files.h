@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -36,6 +37,11 @@ private:
     };
     std::unique_ptr<File, Release> file_{nullptr, Release{}};
 };
+
+/// What this thread does while another program's commit keeps it waiting, once the wait has lasted
+/// longer than a commit takes: each call lets a moment pass. The thread of the screens shows why it
+/// waits, and stays painted. Without it, the thread sleeps.
+void setCommitWaiting(std::function<void()> waiting);
 
 /// The three files of a table, whatever they hold, and how they are shared. Three kinds of lock lie
 /// far beyond the end of the data file:
