@@ -1,6 +1,5 @@
 #include <iostream>
 
-#include "common/passwords.h"
 #include "installer/installation.h"
 #include "installer/password_choice.h"
 #include "installer/pictures/pictures.h"
@@ -20,9 +19,8 @@ void setUp(const InstallTree& install) {
     std::cout << "El sistema está instalado en " << install.root().toString() << '\n';
 }
 
-void renewSupervisorPassword(const InstallTree& install) {
-    if (!install.root().exists()) throw fileMissing(install.root().path());
-    setSupervisorPassword(install, choosePassword(Account::supervisor));
+void renewSupervisor(const InstallTree& install) {
+    renewSupervisorPassword(install, choosePassword);
     std::cout << "La contraseña del supervisor fue cambiada.\n";
 }
 
@@ -38,7 +36,7 @@ int main(int argc, char** argv) {
     }
     try {
         const InstallTree install(Folder(argv[argc - 1]).sub(InstallTree::rootName));
-        supervisorOnly ? renewSupervisorPassword(install) : setUp(install);
+        supervisorOnly ? renewSupervisor(install) : setUp(install);
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << '\n';
         return 1;

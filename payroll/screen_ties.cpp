@@ -34,7 +34,8 @@ void tieScreens(PayrollWindow& window) {
     window.tie<RightsScreen>("cn_usuar");
     window.tie<RatesScreen>("pl_man_alab", labourRates());
     window.tie<RatesScreen>("pl_man_apat", employerRates());
-    window.tie<DivisionsScreen>("pl_divi", DivisionUse{pl_emplm::layout(), record::DIVISION});
+    window.tie<DivisionsScreen>(
+        "pl_divi", DivisionUse{{&pl_emple::layout(), &pl_emplm::layout()}, record::DIVISION});
     window.tie<CompanyScreen>("cn_empre");
     window.tie<IndexScreen>(
         "pl_index", std::vector{&pl_emple::layout(), &pl_divi::layout(), &pl_gen_pxls::layout(),

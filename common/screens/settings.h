@@ -10,7 +10,8 @@ namespace xud {
 
 /// Clears what an earlier run may have left in sight.
 void SET_OFF();
-/// Caps Lock and Num Lock on, the right mouse button as Enter, and the installation's pictures.
+/// Caps Lock and Num Lock on, the right mouse button as Enter, the installation's pictures, and
+/// `waitForOtherUser` while another program's commit keeps a table waiting.
 void SET_ALL(const InstallTree& install);
 
 /// The `Waiting` of every screen: the wait window of the lock retry loop, for a fifth of a second.

@@ -75,9 +75,8 @@ int CompanyTables::startYear() const {
 }
 
 void CompanyTables::save(const CompanyData& data, const Waiting& waiting) {
-    writeLocked(record_, waiting,
-                [&] { record_.updateFirst({}, [&](Row& row) { fill(row, data); }); });
-    writeLocked(settings_, waiting, [&] {
+    writeTogether({&record_, &settings_}, waiting, [&] {
+        record_.updateFirst({}, [&](Row& row) { fill(row, data); });
         settings_.updateFirst({}, [&](Row& row) { row.set(cn_codig::NIT, data.nit); });
     });
 }

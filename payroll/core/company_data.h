@@ -34,8 +34,7 @@ public:
     CompanyData read() const;
     /// The year that names the folder; 0 when the record has none.
     int startYear() const;
-    /// Writes the record, then the NIT of the suite's settings. Saving again finishes a save that
-    /// was cut off between the two.
+    /// Writes the record and the NIT of the suite's settings, in one step.
     void save(const CompanyData& data, const Waiting& waiting);
 
 private:

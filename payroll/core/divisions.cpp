@@ -1,5 +1,7 @@
 #include "payroll/core/divisions.h"
 
+#include <algorithm>
+
 #include "payroll/core/tables.h"
 #include "platform/values/text.h"
 
@@ -21,7 +23,9 @@ Refusal unlessFound(std::size_t rows) {
 }  // namespace
 
 Divisions::Divisions(const Folder& yearFolder, const DivisionUse& use)
-    : monthlyRows_(yearFolder, use.table), monthlyCode_(use.code), table_(yearFolder, layout()) {}
+    : userCode_(use.code), table_(yearFolder, layout()) {
+    for (const Layout* user : use.tables) users_.emplace_back(yearFolder, *user);
+}
 
 Rows Divisions::byCode() const {
     Rows all = table_.rows();
@@ -55,13 +59,19 @@ Refusal Divisions::modify(const Row& division, const Waiting& waiting) {
 }
 
 Refusal Divisions::remove(const Row& division, const Waiting& waiting) {
-    if (monthlyRows_.first(where(monthlyCode_, division[No_Divi]))) {
+    if (isUsed(division)) {
         return Message{"ERROR!!! No debe borrar Division  ---> " + trimmed(division[Nom_Divi]) +
                            "  Por que tiene Movimiento ",
                        "Borrado de Datos", Icon::stop};
     }
     return unlessFound(
         writeLocked(table_, waiting, [&] { return table_.markDeleted(withCodeOf(division)); }));
+}
+
+bool Divisions::isUsed(const Row& division) const {
+    const RowFilter naming = where(userCode_, division[No_Divi]);
+    return std::ranges::any_of(users_,
+                               [&](const Table& user) { return user.first(naming).has_value(); });
 }
 
 }  // namespace xud

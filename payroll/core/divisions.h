@@ -1,15 +1,16 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "common/lock_retry.h"
 #include "platform/values/message.h"
 
 namespace xud {
 
-/// Where divisions are used: the table of the monthly rows, and its field for a division's code.
+/// Where divisions are used: the tables whose rows name one, all by the same field for its code.
 struct DivisionUse {
-    const Layout& table;
+    std::vector<const Layout*> tables;
     WholeField code;
 };
 
@@ -29,12 +30,14 @@ public:
     Refusal add(const Row& division, const Waiting& waiting);
     /// Refuses a division that another user has deleted meanwhile.
     Refusal modify(const Row& division, const Waiting& waiting);
-    /// Refuses that too, and a division that a monthly row names.
+    /// Refuses that too, and a division that a row of any table of its use names.
     Refusal remove(const Row& division, const Waiting& waiting);
 
 private:
-    Table monthlyRows_;
-    WholeField monthlyCode_;
+    bool isUsed(const Row& division) const;
+
+    std::vector<Table> users_;
+    WholeField userCode_;
     Table table_;
 };
 

@@ -32,6 +32,7 @@ void setSuiteFlag(const Folder& yearFolder, const Waiting& waiting) {
 }  // namespace
 
 std::optional<Context> startIn(const Folder& yearFolder, const Waiting& waiting) {
+    Table::recoverIn(yearFolder);
     const Row company = readCompanyRecord(yearFolder);
     if (company[empresas::FECHA_INI].isEmpty()) return std::nullopt;
     yearFolder.write(DIARIO, diarioOf(company));

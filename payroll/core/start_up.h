@@ -10,8 +10,9 @@ namespace xud {
 /// The memory file of a company-year folder: one "name=value" line for each value, in UTF-8.
 inline constexpr auto DIARIO = "DIARIO";
 
-/// Reads the company-year record, writes `DIARIO` and sets the suite's flag in CN_CODIG. When the
-/// fiscal year has no first day there is no context, and nothing is written.
+/// Recovers the tables from commits that were cut off, reads the company-year record, writes
+/// `DIARIO` and sets the suite's flag in CN_CODIG. When the fiscal year has no first day there is
+/// no context, and nothing else is written.
 std::optional<Context> startIn(const Folder& yearFolder, const Waiting& waiting);
 
 }  // namespace xud

@@ -28,19 +28,13 @@ public:
         Table(source, name, Access::readOnly).scan([this](const Row& old) { append(old); });
     }
 
-    void commit() { lock_.commit(); }
+    TableLock takeLock() { return std::move(lock_); }
 
 private:
+    /// Through a copy, which refuses a damaged source and names it.
     void append(const Row& old) {
         Row row = table_.blankRow();
         row.copyFrom(old);
-        // Damage matters only in a field that is kept, but it is the source that must be named.
-        try {
-            row.verify();
-        } catch (const Error&) {
-            old.verify();
-            throw;
-        }
         table_.append(row);
     }
 
@@ -72,7 +66,9 @@ void importTables(const Folder& folder, const Folder& source) {
     for (const std::string& name : tablesToImport(folder, source)) {
         replacements.emplace_back(folder, source, name);
     }
-    for (Replacement& replacement : replacements) replacement.commit();
+    std::vector<TableLock> locks;
+    for (Replacement& replacement : replacements) locks.push_back(replacement.takeLock());
+    TablesLock(std::move(locks)).commit();
 }
 
 }  // namespace xud

@@ -11,8 +11,8 @@ Refusal checkImportSource(const Folder& folder, const std::string& typed);
 /// Replaces the rows of each table that PL_DBFS lists and both folders have with those of `source`,
 /// fields by name. Nothing is ever written in `source`.
 ///
-/// A table in use, a damaged source or a number too wide throws `Error` with nothing changed. After
-/// a failure of the disk each table is wholly old or wholly new, and the import can be run again.
+/// The tables are replaced in one step. A table in use, a damaged source, a number too wide or a
+/// failure of the disk throws `Error` with nothing changed, and the import can be run again.
 void importTables(const Folder& folder, const Folder& source);
 
 }  // namespace xud

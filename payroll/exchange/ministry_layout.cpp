@@ -3,7 +3,6 @@
 #include "common/lock_retry.h"
 #include "payroll/core/month_status.h"
 #include "payroll/employees/payroll_record.h"
-#include "platform/values/text.h"
 
 namespace xud {
 namespace {
@@ -35,23 +34,6 @@ Rows loadClosedMonth(const MinistryLayout& layout, const Table& months, std::int
     });
     sortBy(lines, {NRO});
     return lines;
-}
-
-Decimal documentValueOf(const Row& row) {
-    constexpr auto digits = "0123456789";
-    const std::string document = trimmed(row[CNTDOCIDEN]);
-    std::size_t end = document.find_first_not_of(digits);
-    if (end != 0 && end != std::string::npos && document[end] == '.') {
-        end = document.find_first_not_of(digits, end + 1);
-    }
-    return Decimal::parse(document.substr(0, end)).value_or(0);
-}
-
-std::optional<Row> findByDocumentValue(const Table& months, Decimal value, std::int64_t month,
-                                       std::int64_t year) {
-    return months.first([&](const Row& row) {
-        return row[NO_MES] == month && row[ANIO] == year && documentValueOf(row) == value;
-    });
 }
 
 }  // namespace xud

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "platform/tables/table.h"
 #include "platform/workbook/workbook.h"
@@ -25,12 +24,5 @@ const MinistryLayout& ministryLayoutFrom2018();
 /// and returns the lines by line number. A month that is not closed leaves it empty.
 Rows loadClosedMonth(const MinistryLayout& layout, const Table& months, std::int64_t month,
                      Table& workTable);
-
-/// The number with which the row's identity document begins; 0 when it begins with no digit.
-Decimal documentValueOf(const Row& row);
-
-/// The first row of that month of PL_EMPLM whose identity document has that value.
-std::optional<Row> findByDocumentValue(const Table& months, Decimal value, std::int64_t month,
-                                       std::int64_t year);
 
 }  // namespace xud

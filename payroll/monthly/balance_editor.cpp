@@ -1,6 +1,5 @@
 #include "payroll/monthly/balance_editor.h"
 
-#include "payroll/monthly/month_close.h"
 #include "payroll/monthly/month_rows.h"
 
 namespace xud {
@@ -26,8 +25,6 @@ BalanceEditor::BalanceEditor(Folder yearFolder, Waiting waiting)
     : folder_(std::move(yearFolder)),
       waiting_(std::move(waiting)),
       employees_(folder_, pl_emple::layout()) {
-    CycleTables tables(folder_);
-    const CycleTurn turn(tables, waiting_);
     rows_ = copyAs(editorLayout(), employees_.rows());
     numberRows(rows_);
     for (Row& row : rows_) {
@@ -43,8 +40,6 @@ std::vector<std::int64_t> BalanceEditor::save(const Rows& edited) {
     std::erase_if(changed,
                   [&](const auto& typed) { return typed.second == shown.at(typed.first); });
 
-    CycleTables tables(folder_);
-    const CycleTurn turn(tables, waiting_);
     std::vector<std::int64_t> added;
     writeLocked(employees_, waiting_, [&] {
         employees_.updateAll([&](Row& employee) {

@@ -5,8 +5,8 @@
 
 namespace xud {
 
-/// The editing of the employees' balances in favour. Reading them and saving them each take a turn
-/// of the cycle, so that no close, running or cut off, overwrites what is typed.
+/// The editing of the employees' balances in favour. Saving writes only those that were changed,
+/// so that what a close carried meanwhile stays for the others.
 class BalanceEditor {
 public:
     BalanceEditor(Folder yearFolder, Waiting waiting);

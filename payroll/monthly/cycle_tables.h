@@ -15,6 +15,9 @@ struct CycleTables {
           lines(folder, pl_emplm::layout(), access),
           months(folder, pl_ctrlm::layout(), access) {}
 
+    /// To be locked and committed together.
+    std::vector<Table*> all() { return {&employees, &lines, &months}; }
+
     Table employees;
     Table lines;
     Table months;

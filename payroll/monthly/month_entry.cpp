@@ -4,7 +4,6 @@
 
 #include "payroll/core/month_status.h"
 #include "payroll/employees/employee_list.h"
-#include "payroll/monthly/month_close.h"
 
 namespace xud {
 namespace {
@@ -61,8 +60,8 @@ const Layout& pl_egrf::layout() {
 
 std::optional<MonthEntry> beginEntry(EntryTables& tables, const FiscalYear& year,
                                      const Waiting& waiting) {
-    // Also so that no close comes between reading the month and reading its employees.
-    const CycleTurn turn(tables, waiting);
+    // Every run and close takes this lock first, so none comes between the two reads.
+    const TableLock turn = lockTable(tables.months, waiting);
     const std::optional<Row> month = openMonthOf(tables.months);
     if (!month) return std::nullopt;
 

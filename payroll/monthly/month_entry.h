@@ -34,7 +34,7 @@ struct MonthEntry {
 inline const Message noOpenMonth{"Advertencia!!!  No existe Mes Abierto para el Proceso Mensual ",
                                  "Proceso Mensual ", Icon::stop};
 
-/// Nothing when no month is open. Finishes first a close that was cut off.
+/// Nothing when no month is open.
 std::optional<MonthEntry> beginEntry(EntryTables& tables, const FiscalYear& year,
                                      const Waiting& waiting);
 

@@ -43,36 +43,9 @@ RunResult enter(Rows& employees, const Rows& grid) {
 }
 
 /// `rows` are those of the table, as read under the same lock.
-void writeBack(Table& table, TableLock& lock, const Rows& rows) {
+void writeBack(Table& table, const Rows& rows) {
     auto next = rows.begin();
     table.updateAll([&](Row& row) { row = *next++; });
-    lock.commit();
-}
-
-/// The work on PL_EMPLE, in one commit. Leaves in `lines` the rows of the month.
-RunResult computeEmployees(EntryTables& tables, const MonthHeader& header, const Rows& grid,
-                           const Waiting& waiting, const RunProgress& progress, Rows& lines) {
-    const Row parameters = tables.parameters.first().value_or(tables.parameters.blankRow());
-    const Rows divisions = tables.divisions.rows();
-
-    TableLock lock = lockTable(tables.employees, waiting);
-    Rows employees = tables.employees.rows();
-    const RunResult result = enter(employees, grid);
-    if (result.kind == Kind::done) {
-        progress.begun();
-        try {
-            auto computed =
-                computeMonth(employees, parameters, divisions, header, progress.reached);
-            employees = std::move(computed.employees);
-            lines = std::move(computed.lines);
-        } catch (const Error&) {
-            // What was typed is kept: mending the employee means leaving the screen.
-            writeBack(tables.employees, lock, employees);
-            throw;
-        }
-    }
-    writeBack(tables.employees, lock, employees);
-    return result;
 }
 
 /// The new rows take the places of the old, which spares the compaction from moving them there.
@@ -97,19 +70,31 @@ void replaceOpenLines(Table& table, const Rows& lines) {
 
 RunResult runMonth(EntryTables& tables, const MonthHeader& header, const Rows& grid,
                    const Waiting& waiting, const RunProgress& progress) {
-    // The bare lock will do: `beginEntry` left no close half done, and any later one closed this
-    // month.
-    TableLock turn = lockTable(tables.months, waiting);
+    const Row parameters = tables.parameters.first().value_or(tables.parameters.blankRow());
+    const Rows divisions = tables.divisions.rows();
+
+    TablesLock lock = lockTables(tables.all(), waiting);
     if (!isOpenMonth(tables.months, header.lastDay.month())) return {Kind::monthNotOpen};
+    Rows employees = tables.employees.rows();
+    if (const RunResult refused = enter(employees, grid); refused.kind != Kind::done) {
+        return refused;
+    }
     storeUfvs(tables.months, header);
-    turn.commit();
 
-    Rows lines;
-    const RunResult result = computeEmployees(tables, header, grid, waiting, progress, lines);
-    if (result.kind != Kind::done) return result;
-
-    writeLocked(tables.lines, waiting, [&] { replaceOpenLines(tables.lines, lines); });
-    return result;
+    progress.begun();
+    ComputedMonth computed;
+    try {
+        computed = computeMonth(employees, parameters, divisions, header, progress.reached);
+    } catch (const Error&) {
+        // What was typed is kept: mending the employee means leaving the screen.
+        writeBack(tables.employees, employees);
+        lock.commit();
+        throw;
+    }
+    writeBack(tables.employees, computed.employees);
+    replaceOpenLines(tables.lines, computed.lines);
+    lock.commit();
+    return {};
 }
 
 void compactLines(const Folder& folder) {

@@ -4,13 +4,13 @@
 
 namespace xud {
 
-/// How a run ended. Only `done` has touched the month's rows.
+/// How a run ended. Only `done` has written anything.
 struct RunResult {
     enum class Kind {
         done,
-        monthNotOpen,     ///< Nothing was written.
-        employeeMissing,  ///< From the grid. The entries of those before are stored.
-        tooMuchOvertime,  ///< All entries are stored.
+        monthNotOpen,
+        employeeMissing,  ///< From the grid.
+        tooMuchOvertime,
     };
 
     Kind kind = Kind::done;
@@ -24,9 +24,10 @@ struct RunProgress {
 };
 
 /// For what `beginEntry` gave. Stores the UFVs and the entries of the grid, computes every employee
-/// and replaces the rows of the open month, all in one turn. After a failure those rows are as they
-/// were, and the run can be repeated. An amount too wide for its field throws an `Error` that names
-/// the employee.
+/// and replaces the rows of the open month, all in one step over the tables of the cycle, once
+/// every check has passed. After a failure the tables are as they were, and the run can be
+/// repeated. An amount too wide for its field throws an `Error` that names the employee, and stores
+/// the UFVs and the entries alone, in one step.
 RunResult runMonth(EntryTables& tables, const MonthHeader& header, const Rows& grid,
                    const Waiting& waiting, const RunProgress& progress = {});
 

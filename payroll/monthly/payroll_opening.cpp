@@ -66,8 +66,7 @@ Refusal PayrollOpening::missingTable() const {
 }
 
 void PayrollOpening::openFirstTime(int startMonth) {
-    writeAlone(tables().employees, [&] { tables().employees.updateAll(clearMonthAmounts); });
-    restartMonths(startMonth);
+    writeOpening(startMonth, [&] { tables().employees.updateAll(clearMonthAmounts); });
 }
 
 Refusal PayrollOpening::openFromPreviousYear(int startMonth) {
@@ -99,22 +98,22 @@ Refusal PayrollOpening::openFromPreviousYear(int startMonth) {
         employee.verify();
     }
 
-    writeAlone(tables().employees, [&] {
+    writeOpening(startMonth, [&] {
         tables().employees.clear();
         tables().employees.append(employees);
     });
-    restartMonths(startMonth);
     return {};
 }
 
-// The statuses come last, so that a year never looks opened before it is.
-void PayrollOpening::restartMonths(int startMonth) {
-    writeAlone(tables().lines, [&] { tables().lines.clear(); });
-    writeAlone(tables().months, [&] {
-        tables().months.updateAll([](Row& month) { month.set(PROCESADO, status::unprocessed); });
-        tables().months.updateFirst(where(NO_MES, startMonth),
-                                    [](Row& month) { month.set(PROCESADO, status::open); });
-    });
+void PayrollOpening::writeOpening(int startMonth, const std::function<void()>& setEmployees) {
+    TablesLock lock = lockTables(tables().all(), [] {});  // held alone, so never waits
+    setEmployees();
+    tables().lines.clear();
+    Table& months = tables().months;
+    months.updateAll([](Row& month) { month.set(PROCESADO, status::unprocessed); });
+    months.updateFirst(where(NO_MES, startMonth),
+                       [](Row& month) { month.set(PROCESADO, status::open); });
+    lock.commit();
 }
 
 }  // namespace xud

@@ -11,7 +11,7 @@ namespace xud {
 /// when one of the three is missing it holds none of them, and refuses.
 ///
 /// Either opening leaves the start month open, the others unprocessed, no month rows and no
-/// entries. One that is cut off gives the same result when it is run again.
+/// entries, all or nothing.
 class PayrollOpening {
 public:
     explicit PayrollOpening(const Folder& yearFolder);
@@ -35,7 +35,8 @@ private:
     std::string previousYear() const;
     /// Throws when a table is missing: an opening checks for that first.
     CycleTables& tables() { return tables_.value(); }
-    void restartMonths(int startMonth);
+    /// Sets the employees, empties the month rows and opens the start month, in one step.
+    void writeOpening(int startMonth, const std::function<void()>& setEmployees);
 
     Folder folder_;
     std::optional<CycleTables> tables_;

@@ -3,6 +3,8 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QToolTip>
@@ -115,6 +117,20 @@ bool isInput(const QEvent& event) {
            (type == QEvent::Close && event.spontaneous());
 }
 
+/// A key pressed with Alt or with Ctrl is meant for a button, a pad or the clipboard, and types
+/// nothing where none of them takes it, as when its button is disabled or its pad greyed. Ctrl and
+/// Alt together are AltGr on Windows, which types "@" and its like. Ctrl with a letter gives a
+/// control character, not a printable one, so the clipboard keys still reach the boxes; and an
+/// open menu still takes Alt with a letter for its entry.
+bool isAccessKeyTyping(const QObject* receiver, const QKeyEvent& key) {
+    const bool alt = key.modifiers().testFlag(Qt::AltModifier);
+    const bool control = key.modifiers().testFlag(Qt::ControlModifier);
+    const bool types = !key.text().isEmpty() && key.text().front().isPrint();
+    const bool isMenu = qobject_cast<const QMenu*>(receiver) != nullptr ||
+                        qobject_cast<const QMenuBar*>(receiver) != nullptr;
+    return alt != control && types && !isMenu;
+}
+
 /// Qt's file dialogs tell the kind and the date of each file in the language of the system, which
 /// need not be Spanish; the names alone are what a clerk looks for.
 void showNamesOnly(QFileDialog& picker) {
@@ -203,7 +219,11 @@ bool Application::intercepts(QObject* receiver, QEvent* event) {
     if (isPress || event->type() == QEvent::KeyPress || event->type() == QEvent::Shortcut) {
         dismissNotice();
     }
-    if (event->type() == QEvent::KeyPress) lastKey_ = static_cast<QKeyEvent*>(event)->key();
+    if (event->type() == QEvent::KeyPress) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        lastKey_ = key.key();
+        if (isAccessKeyTyping(receiver, key)) return true;
+    }
     if (event->type() == QEvent::ContextMenu) return rightButtonIsEnter_;
 
     auto* widget = qobject_cast<QWidget*>(receiver);

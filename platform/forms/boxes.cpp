@@ -6,6 +6,7 @@
 
 #include "platform/forms/application.h"
 #include "platform/forms/look.h"
+#include "platform/forms/messages.h"
 #include "platform/forms/wait_window.h"
 #include "platform/values/text.h"
 
@@ -209,15 +210,19 @@ bool DateBox::isFull() const {
     return true;
 }
 
+Refusal DateBox::refusal() const {
+    if (Date::parse(displayText().toStdString())) return std::nullopt;
+    return Message{"Fecha no válida", "Ingreso de Datos", Icon::stop};
+}
+
 bool DateBox::finishTyping() {
-    const std::optional<Date> typed = Date::parse(displayText().toStdString());
-    if (typed) {
-        setValue(*typed);
-    } else {
-        notice("Fecha no válida");
+    if (const Refusal refused = refusal()) {
+        tell(*refused);
         selectAll();
+        return false;
     }
-    return typed.has_value();
+    setValue(value());  // as 01/03/2100 where 1/3/2100 was typed
+    return true;
 }
 
 Spinner::Spinner(const std::string& name, int lowest, int highest, int start)

@@ -96,14 +96,17 @@ private:
     bool isFull() const override;
 };
 
-/// dd/mm/yyyy or empty. It cannot be left while it holds anything else.
+/// dd/mm/yyyy or empty. It cannot be left while it holds anything else, such as 31/02/2019.
 class DateBox : public ControlOf<LineEdit> {
 public:
     explicit DateBox(const std::string& name);
 
+    /// Empty for an impossible date too, which `refusal` tells apart.
     Date value() const;
     bool isEmpty() const { return value().isEmpty(); }
     void setValue(Date value);
+
+    Refusal refusal() const override;
 
 private:
     bool isFull() const override;

@@ -15,7 +15,10 @@ Button::Button(const std::string& name, const std::string& caption, const std::s
     setIconSize({20, 20});
     setToolTip(toQt(tip));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    connect(this, &QPushButton::clicked, this, [this] { changed(); });
+    connect(this, &QPushButton::clicked, this, [this] {
+        auto* screen = dynamic_cast<Screen*>(window());
+        if (skipsLeaveChecks_ || screen == nullptr || screen->holdsOnlyValues()) changed();
+    });
 }
 
 void Button::skipLeaveChecks() {

@@ -6,7 +6,8 @@
 
 namespace xud {
 
-/// Pressed by a click, by Enter or Space, or by Alt and the letter after the "&" of its caption.
+/// Pressed by a click, by Enter or Space, or by Alt and the letter after the "&" of its caption. It
+/// acts only while every control of its screen holds a value.
 class Button : public ControlOf<QPushButton> {
 public:
     Button(const std::string& name, const std::string& caption, const std::string& picture = {},
@@ -14,8 +15,8 @@ public:
 
     void onClick(Action action) { onChange(std::move(action)); }
     void setCaption(const std::string& caption) { setText(toQt(caption)); }
-    /// For a way out: a click or the access key presses it whatever the control in focus holds,
-    /// and leaves the focus there.
+    /// For a way out: a click or the access key presses it whatever the controls hold, and leaves
+    /// the focus where it is.
     void skipLeaveChecks();
 
     QSize sizeHint() const override;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/forms/qt_text.h"
+#include "platform/values/message.h"
 
 namespace xud {
 
@@ -25,6 +26,10 @@ public:
     void onLeave(std::function<bool()> check) { onLeave_ = std::move(check); }
     /// Runs after the focus has come from another control of the screen, or has gone to one.
     void onFocus(std::function<void(bool hasIt)> action) { onFocus_ = std::move(action); }
+
+    /// Why what it holds is no value, if it is not. Such a control can be neither left nor acted on
+    /// by its screen's buttons, but for the ways out.
+    virtual Refusal refusal() const { return std::nullopt; }
 
     /// The control that is this widget or holds it, if any.
     static Control* around(QWidget* widget);

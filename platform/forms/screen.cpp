@@ -162,6 +162,16 @@ bool Screen::admitsClickOn(QWidget& widget) {
     return false;
 }
 
+bool Screen::holdsOnlyValues() {
+    for (QWidget* widget = nextInFocusChain(); widget != this;
+         widget = widget->nextInFocusChain()) {
+        const auto* control = dynamic_cast<const Control*>(widget);
+        if (control == nullptr || widget->window() != this) continue;
+        if (const Refusal refusal = control->refusal()) return passes({{true, *refusal, widget}});
+    }
+    return true;
+}
+
 void Screen::noteFocus(QWidget* widget) {
     if (widget == nullptr || widget->window() != this) {
         interrupted_ = true;

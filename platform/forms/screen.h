@@ -37,6 +37,9 @@ public:
     bool moveFocusTo(QWidget& target);
     /// Whether a mouse press on that widget may go on to it.
     bool admitsClickOn(QWidget& widget);
+    /// Whether a button may act on what the controls hold: false, with the refusal shown and the
+    /// focus on the control, while one holds what is no value, whichever way the focus left it.
+    bool holdsOnlyValues();
 
 protected:
     Screen(const std::string& name, const std::string& caption, Frame frame = frames::standard);

@@ -16,6 +16,20 @@ bool matches(std::string_view name, std::string_view mask) {
     return !name.empty() && name.front() == mask.front() && matches(name.substr(1), mask.substr(1));
 }
 
+constexpr std::string_view uniqueLetters = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr std::size_t uniqueLength = 8;
+constexpr std::string_view passingExtension = ".TMP";
+/// Held by the writer of a passing file, far beyond anything that the file may hold.
+constexpr ByteRange passingLock{std::uint64_t{1} << 39, 1};
+
+/// Whether a name is one that `replace` gives to a passing file.
+bool isPassingName(std::string_view name) {
+    return name.size() == uniqueLength + passingExtension.size() && name.front() == '_' &&
+           name.substr(1, uniqueLength - 1).find_first_not_of(uniqueLetters) ==
+               std::string_view::npos &&
+           name.ends_with(passingExtension);
+}
+
 /// Absolute, and without a final separator.
 Path normalised(const Path& path) {
     std::error_code cause;
@@ -110,13 +124,14 @@ template <class Fill>
 void Folder::replace(std::string_view name, Fill fill) const {
     if (!exists()) throw fileMissing(path_);
     const Path target = pathOf(name);
-    const Path passing = path_ / (uniqueName() + ".TMP");
+    const Path passing = path_ / (uniqueName() + std::string(passingExtension));
     try {
-        {
-            const auto file = system_->open(passing, OpenMode::create);
-            fill(*file, passing);
-            file->sync();
-        }
+        const auto file = system_->open(passing, OpenMode::create);
+        // Held until it has taken its name, so that nobody takes it for a leftover. It is new, so
+        // nobody else can hold it.
+        file->tryLock(passingLock, LockMode::exclusive);
+        fill(*file, passing);
+        file->sync();
         system_->rename(passing, target);
     } catch (const Error&) {
         ifPossible([&] { system_->remove(passing); });
@@ -147,6 +162,36 @@ void Folder::erase(std::string_view name) const {
     system_->remove(pathOf(name));
 }
 
+void Folder::eraseLeftovers() const {
+    if (!exists()) return;
+    for (const std::string& name : files()) {
+        if (!isPassingName(name)) continue;
+        const Path path = pathOf(name);
+        try {
+            const auto file = system_->open(path, OpenMode::read);
+            if (file->tryLock(passingLock, LockMode::shared)) system_->remove(path);
+        } catch (const Error& error) {
+            // Its writer has given it its name meanwhile.
+            if (error.kind() != Error::Kind::missing) throw;
+        }
+    }
+}
+
+void Folder::requireWritable() const {
+    const EntryKind kind = system_->kindOf(path_);
+    if (kind == EntryKind::none) throw fileMissing(path_);
+    if (kind != EntryKind::folder) {
+        throw Error(Error::Kind::invalid, toText(path_) + " no es una carpeta.");
+    }
+    const Path trial = path_ / (uniqueName() + std::string(passingExtension));
+    try {
+        system_->open(trial, OpenMode::create);
+    } catch (const Error& error) {
+        throw Error(error.kind(), "No se puede escribir en la carpeta " + toText(path_) + ".");
+    }
+    system_->remove(trial);
+}
+
 bool isPlainName(std::string_view name) {
     // Windows drops final points and blanks, so ".. " would climb out as ".." does.
     return name.find_first_not_of(". ") != std::string_view::npos &&
@@ -155,10 +200,9 @@ bool isPlainName(std::string_view name) {
 }
 
 std::string uniqueName() {
-    constexpr std::string_view alphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     std::random_device random;
     std::string name = "_";
-    while (name.size() < 8) name += alphabet[random() % alphabet.size()];
+    while (name.size() < uniqueLength) name += uniqueLetters[random() % uniqueLetters.size()];
     return name;
 }
 

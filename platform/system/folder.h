@@ -48,11 +48,16 @@ public:
 
     std::string read(std::string_view name) const;
     /// Writing and copying replace an earlier file only once the new one is whole and on the disk.
+    /// Until then it is a passing file of the folder, held by its writer.
     void write(std::string_view name, std::string_view content) const;
     void copy(std::string_view name, const Folder& to) const { copyAs(name, to, name); }
     void copyAs(std::string_view name, const Folder& to, std::string_view newName) const;
     /// A file that is not there is no failure.
     void erase(std::string_view name) const;
+    /// Erases the passing files that nobody holds: those of writers that were cut off.
+    void eraseLeftovers() const;
+    /// Throws unless the folder exists and files can be made in it. The trial leaves nothing.
+    void requireWritable() const;
 
 private:
     template <class Fill>

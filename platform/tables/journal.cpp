@@ -1,7 +1,10 @@
 #include "platform/tables/journal.h"
 
 #include <bit>
+#include <chrono>
 #include <cstring>
+#include <optional>
+#include <random>
 #include <utility>
 
 #include "platform/tables/bytes.h"
@@ -12,11 +15,16 @@ namespace {
 // The journal is its magic, then pieces, then the checksum of the pieces. A piece is the number of
 // a file (1 byte), an offset (8), a length (4) and that many bytes to put back at that offset. A
 // piece of length 0 gives the file's old size in place of an offset.
+//
+// A step of several tables begins with a piece of file 255 that names it: its offset is the step's
+// number, and its bytes are the names of the tables, the leader first, each followed by a blank. A
+// journal without one is a step of its own table alone.
 constexpr std::string_view magic = "XUDJNL01";
 constexpr std::string_view voided = "--------";
 constexpr std::size_t pieceHeadLength = 13;
 constexpr std::size_t checksumLength = 8;
 constexpr std::size_t writeLength = std::size_t{256} * 1024;
+constexpr std::size_t stepFile = 255;
 
 std::uint64_t mixed(std::uint64_t checksum, std::string_view piece) {
     static_assert(std::endian::native == std::endian::little);
@@ -39,23 +47,86 @@ struct Piece {
     std::string_view bytes;
 };
 
-/// None unless the journal is whole and in force.
-std::vector<Piece> piecesOf(std::string_view journal, std::size_t fileCount) {
-    if (!journal.starts_with(magic)) return {};
+/// A journal that is whole and not void.
+struct Contents {
+    std::uint64_t step = 0;
+    std::vector<std::string> tables;  ///< Of a step of several, the leader first.
+    std::vector<Piece> pieces;
+};
+
+std::vector<std::string> namesIn(std::string_view listed) {
+    std::vector<std::string> names;
+    for (std::size_t end = 0; (end = listed.find(' ')) != std::string_view::npos;) {
+        names.emplace_back(listed.substr(0, end));
+        listed.remove_prefix(end + 1);
+    }
+    return names;
+}
+
+std::optional<Contents> contentsOf(std::string_view journal, std::size_t fileCount) {
+    if (!journal.starts_with(magic)) return std::nullopt;
     journal.remove_prefix(magic.size());
 
-    std::vector<Piece> pieces;
+    Contents contents;
     std::uint64_t checksum = 0;
-    while (journal.size() >= pieceHeadLength) {
+    for (bool first = true; journal.size() >= pieceHeadLength; first = false) {
         const std::size_t length = pieceHeadLength + littleEndianAt(journal, 9, 4);
-        if (length > journal.size() || byteAt(journal, 0) >= fileCount) return {};
-        pieces.push_back({byteAt(journal, 0), littleEndianAt<std::uint64_t>(journal, 1, 8),
-                          journal.substr(pieceHeadLength, length - pieceHeadLength)});
+        if (length > journal.size()) return std::nullopt;
+        const Piece piece{byteAt(journal, 0), littleEndianAt<std::uint64_t>(journal, 1, 8),
+                          journal.substr(pieceHeadLength, length - pieceHeadLength)};
+        if (first && piece.file == stepFile) {
+            contents.step = piece.offset;
+            contents.tables = namesIn(piece.bytes);
+        } else if (piece.file < fileCount) {
+            contents.pieces.push_back(piece);
+        } else {
+            return std::nullopt;
+        }
         checksum = mixed(checksum, journal.substr(0, length));
         journal.remove_prefix(length);
     }
-    if (journal != littleEndian(checksumLength, checksum)) return {};
-    return pieces;
+    if (journal != littleEndian(checksumLength, checksum)) return std::nullopt;
+    return contents;
+}
+
+/// Nothing when there is no such file, even if it goes while it is being opened.
+std::string bytesOf(FileSystem& system, const Path& path) {
+    try {
+        if (system.kindOf(path) == EntryKind::none) return {};
+        const auto file = system.open(path, OpenMode::read);
+        std::string bytes(file->size(), '\0');
+        bytes.resize(file->read(0, bytes));
+        return bytes;
+    } catch (const Error& error) {
+        if (error.kind() != Error::Kind::missing) throw;
+        return {};
+    }
+}
+
+Path journalNamed(const Path& near, std::string_view table) {
+    return near.parent_path() / toPath(std::string(table) + ".JNL");
+}
+
+bool leads(const Contents& contents, const Path& path) {
+    return contents.tables.size() > 1 && contents.tables.front() == toText(path.stem());
+}
+
+/// None unless the journal at `path`, read as `journal`, is in force: whole, and either of a step
+/// of its own or of one whose leader's journal is whole too.
+std::optional<Contents> inForce(FileSystem& system, const Path& path, std::string_view journal,
+                                std::size_t fileCount) {
+    std::optional<Contents> contents = contentsOf(journal, fileCount);
+    if (!contents || contents->tables.empty() || leads(*contents, path)) return contents;
+    const std::string leader = bytesOf(system, journalNamed(path, contents->tables.front()));
+    const std::optional<Contents> led = contentsOf(leader, stepFile);
+    if (!led || led->step != contents->step) return std::nullopt;
+    return contents;
+}
+
+std::uint64_t freshStep() {
+    std::random_device random;
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+    return (std::uint64_t{random()} << 32 ^ random() ^ static_cast<std::uint64_t>(now)) | 1;
 }
 
 }  // namespace
@@ -68,7 +139,7 @@ bool Journal::exists() const {
 }
 
 /// The file is new: an earlier journal is always recovered, and so removed, before a change begins.
-void Journal::record(File& journal) {
+void Journal::record(File& journal, std::string_view step) {
     std::string unwritten(magic);
     std::uint64_t end = 0;
     const auto writeOut = [&] {
@@ -77,59 +148,96 @@ void Journal::record(File& journal) {
         unwritten.clear();
     };
     std::uint64_t checksum = 0;
+    const auto add = [&](std::size_t file, std::uint64_t offset, std::string_view bytes) {
+        const std::size_t start = unwritten.size();
+        unwritten +=
+            littleEndian(1, file) + littleEndian(8, offset) + littleEndian(4, bytes.size());
+        unwritten += bytes;
+        checksum = mixed(checksum, std::string_view(unwritten).substr(start));
+        if (unwritten.size() >= writeLength) writeOut();
+    };
+    if (!step.empty()) add(stepFile, littleEndianAt<std::uint64_t>(step, 0, 8), step.substr(8));
     for (std::size_t i = 0; i < files_.size(); ++i) {
         if (!files_[i].hasChanges()) continue;
-        const auto add = [&](std::uint64_t offset, std::string_view bytes) {
-            const std::size_t start = unwritten.size();
-            unwritten +=
-                littleEndian(1, i) + littleEndian(8, offset) + littleEndian(4, bytes.size());
-            unwritten += bytes;
-            checksum = mixed(checksum, std::string_view(unwritten).substr(start));
-            if (unwritten.size() >= writeLength) writeOut();
-        };
         files_[i].disk();  // so that the name of a new file is flushed with that of the journal
-        files_[i].visitOverwritten(add);
-        add(files_[i].sizeOnDisk(), {});
+        files_[i].visitOverwritten(
+            [&](std::uint64_t offset, std::string_view bytes) { add(i, offset, bytes); });
+        add(i, files_[i].sizeOnDisk(), {});
     }
     unwritten += littleEndian(checksumLength, checksum);
     writeOut();
     journal.sync();
-    system_->syncFolder(path_.parent_path());
 }
 
 void Journal::commit() {
-    std::unique_ptr<File> journal;
+    Journal* const alone[] = {this};
+    commitTogether(alone);
+}
+
+void Journal::commitTogether(std::span<Journal* const> journals) {
+    Journal& leader = *journals.front();
+    // The step's number, then the names that it covers.
+    std::string step;
+    if (journals.size() > 1) {
+        step = littleEndian(8, freshStep());
+        for (const Journal* journal : journals) step += toText(journal->path_.stem()) + ' ';
+    }
+    std::vector<std::unique_ptr<File>> written(journals.size());
     try {
-        journal = system_->open(path_, OpenMode::create);
-        record(*journal);
-        for (StagedFile& file : files_) file.apply();
-        journal->write(0, voided);
-        journal->sync();
+        // The leader's last: until it is whole, nothing has changed.
+        for (std::size_t i = journals.size(); i-- > 0;) {
+            written[i] = journals[i]->system_->open(journals[i]->path_, OpenMode::create);
+            journals[i]->record(*written[i], step);
+        }
+        leader.system_->syncFolder(leader.path_.parent_path());
+        for (const Journal* journal : journals) {
+            for (StagedFile& file : journal->files_) file.apply();
+        }
+        written.front()->write(0, voided);
+        written.front()->sync();
     } catch (const Error&) {
         // The caller is about to hear of a failure, so even a change that got through is undone.
         ifPossible([&] {
-            if (!journal) return;
-            journal->write(0, magic);
-            journal->sync();
+            if (!written.front()) return;
+            written.front()->write(0, magic);
+            written.front()->sync();
         });
-        journal.reset();
-        ifPossible([&] { recover(); });
-        discardStaged();
+        written.clear();
+        // The leader's last, for the others are in force only as long as it is.
+        ifPossible([&] {
+            for (std::size_t i = journals.size(); i-- > 0;) journals[i]->recover();
+        });
+        for (Journal* journal : journals) journal->discardStaged();
         throw;
     }
-    journal.reset();
-    for (StagedFile& file : files_) ifPossible([&] { file.trim(); });
-    ifPossible([&] { system_->remove(path_); });
-    discardStaged();
+    written.clear();
+    for (const Journal* journal : journals) {
+        for (StagedFile& file : journal->files_) ifPossible([&] { file.trim(); });
+    }
+    for (std::size_t i = journals.size(); i-- > 0;) {
+        ifPossible([&] { journals[i]->system_->remove(journals[i]->path_); });
+    }
+    for (Journal* journal : journals) journal->discardStaged();
+}
+
+std::vector<Path> Journal::recoveredBefore() const {
+    const std::string journal = bytesOf(*system_, path_);
+    const std::optional<Contents> contents = contentsOf(journal, files_.size());
+    std::vector<Path> others;
+    if (!contents || !leads(*contents, path_)) return others;
+    for (std::size_t i = 1; i < contents->tables.size(); ++i) {
+        const Path other = journalNamed(path_, contents->tables[i]);
+        if (system_->kindOf(other) != EntryKind::none) others.push_back(other);
+    }
+    return others;
 }
 
 void Journal::stageUndo() {
     discardStaged();
-    if (!exists()) return;
-    const auto file = system_->open(path_, OpenMode::read);
-    std::string journal(file->size(), '\0');
-    journal.resize(file->read(0, journal));
-    for (const Piece& piece : piecesOf(journal, files_.size())) {
+    const std::string journal = bytesOf(*system_, path_);
+    const std::optional<Contents> contents = inForce(*system_, path_, journal, files_.size());
+    if (!contents) return;
+    for (const Piece& piece : contents->pieces) {
         if (piece.bytes.empty()) {
             files_[piece.file].resize(piece.offset);
         } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "platform/tables/staged_file.h"
 
@@ -17,6 +18,10 @@ namespace xud {
 /// bytes back, which needs no free space, gives the old state. A journal that is void or not whole
 /// means that they hold all of it or none.
 ///
+/// Journals of several tables may make one step together. Each then names the step and its tables,
+/// and the first table leads: its journal is written last and voided alone, so that the others are
+/// in force only while it is. Whoever recovers the leader's journal recovers the others first.
+///
 /// The caller keeps every other reader and writer of the files away meanwhile.
 class Journal {
 public:
@@ -26,13 +31,20 @@ public:
     bool exists() const;
     /// When it throws, the files are as they were, or will be after the next `recover`.
     void commit();
-    /// Undoes a change that was cut off. Anything staged is forgotten.
+    /// The same for the journals of several tables in one folder, the leader first.
+    static void commitTogether(std::span<Journal* const> journals);
+
+    /// The journals still on the disk of the other tables of a step that this one leads and that
+    /// was cut off. They are to be recovered before this one.
+    std::vector<Path> recoveredBefore() const;
+    /// Undoes a change that was cut off, once those of `recoveredBefore` are. Anything staged is
+    /// forgotten.
     void recover();
     /// Stages the undoing, so that a reader that may not write sees the old state all the same.
     void stageUndo();
 
 private:
-    void record(File& journal);
+    void record(File& journal, std::string_view step);
     void discardStaged();
 
     FileSystem* system_;

@@ -195,24 +195,31 @@ void Row::clear(std::span<const Field> fields) {
     }
 }
 
-void Row::copyFrom(const Row& source) {
+void Row::copyFrom(const Row& source, Taking taking) {
+    // Only a row read from a file can hold bytes that make no sense.
+    const bool checking =
+        taking == Taking::checked && source.position_ != 0 && structure_ != source.structure_;
     if (structure_->sameShapeAs(*source.structure_)) {
+        if (checking) source.verify();
         bytes_ = source.bytes_;
         memos_ = source.memos_;
         return;
     }
     for (const Column& to : structure_->columns()) {
-        if (const Column* from = source.structure_->find(to)) copyField(to, source, *from);
+        if (const Column* from = source.structure_->find(to)) {
+            copyField(to, source, *from, checking);
+        }
     }
 }
 
-void Row::copyField(const Column& to, const Row& source, const Column& from) {
+void Row::copyField(const Column& to, const Row& source, const Column& from, bool checking) {
     const std::string_view bytes = source.stored(from);
     const bool alike =
         to.type() == from.type() && to.width() == from.width() && to.decimals() == from.decimals();
     const bool sameCodePage = structure_->codePage() == source.structure_->codePage();
 
     if (alike && !to.isMemo() && to.type() != '0' && (sameCodePage || to.type() != 'C')) {
+        if (checking) source.check(from);
         std::ranges::copy(bytes, overwrite(to));
     } else if (to.isNumber() && from.isNumber()) {
         setNumber(to, source.number(from));
@@ -227,11 +234,13 @@ void Row::copyField(const Column& to, const Row& source, const Column& from) {
     // Fields of kinds that have nothing in common are passed over, like those of another name.
 }
 
+void Row::check(const Column& column) const {
+    if (column.isNumber()) number(column);
+    if (column.isDate()) date(column);
+}
+
 void Row::verify() const {
-    for (const Column& column : structure_->columns()) {
-        if (isDigits(column)) number(column);
-        if (column.type() == 'D') date(column);
-    }
+    for (const Column& column : structure_->columns()) check(column);
 }
 
 bool operator==(const Row& a, const Row& b) {

@@ -53,8 +53,10 @@ public:
     void clear(std::span<const Field> fields);
     void clear(std::initializer_list<Field> fields) { clear({fields.begin(), fields.size()}); }
 
-    /// Takes the value of every field that has the same name in `source`; the others stay.
-    void copyFrom(const Row& source);
+    /// Takes the value of every field that has the same name in `source`; the others stay. What
+    /// comes from a row that was read from a file is read on the way, so that damage is named by
+    /// that file and not by the copy.
+    void copyFrom(const Row& source) { copyFrom(source, Taking::checked); }
     /// Reads every number and date, so that a damaged one is found now.
     void verify() const;
 
@@ -68,13 +70,21 @@ public:
 private:
     friend class KeyForm;
     friend class RowStore;
+    // A row that a table writes takes what it is given unread: that table then holds any damage,
+    // and names it.
+    friend class Table;
+
+    enum class Taking { checked, asStored };
+    void copyFrom(const Row& source, Taking taking);
 
     const Column& columnOf(const Field& field) const { return structure_->columnOf(field); }
     bool isNull(const Column& column) const;
     std::string_view stored(const Column& column) const;
     /// Empties the field and returns its bytes, to be written.
     char* overwrite(const Column& column);
-    void copyField(const Column& to, const Row& source, const Column& from);
+    void copyField(const Column& to, const Row& source, const Column& from, bool checking);
+    /// Throws if the stored bytes of the field make no sense.
+    void check(const Column& column) const;
     [[noreturn]] void unreadable(const Column& column) const;
 
     std::string text(const Column& column) const;

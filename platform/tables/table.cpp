@@ -1,10 +1,12 @@
 #include "platform/tables/table.h"
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
 #include "platform/tables/tag_set.h"
+#include "platform/values/text.h"
 
 namespace xud {
 namespace {
@@ -116,7 +118,7 @@ public:
     void append(const Row& source) {
         TagSet& all = tags();
         Row row(rows.header().structure);
-        row.copyFrom(source);
+        row.copyFrom(source, Row::Taking::asStored);
         rows.append(row);
         all.rowAppended(row);
         changed_ = true;
@@ -128,7 +130,7 @@ public:
         if (changed == old) return;
         // The change may have assigned a row of another shape.
         Row row = old;
-        row.copyFrom(changed);
+        row.copyFrom(changed, Row::Taking::asStored);
         TagSet& all = tags();
         rows.replace(old, row);
         all.rowReplaced(old, row);
@@ -141,16 +143,39 @@ public:
     }
 
     void commit() {
-        expect(readings_ == 0, "a table is not committed while it is read");
-        refuseIfFailed();
-        if (!changed_) return;
-        writing([&] {
-            seal();
-            const RangeLock gate = files.closeGate();
-            files.commit();
-        });
-        forget();
+        Opening* const alone[] = {this};
+        commitTogether(alone);
     }
+
+    /// Commits what each has written under its table's lock, as one step.
+    static void commitTogether(std::span<Opening* const> openings) {
+        for (const Opening* opening : openings) {
+            expect(opening->readings_ == 0, "a table is not committed while it is read");
+        }
+        std::vector<TableFiles*> changed;
+        try {
+            for (Opening* opening : openings) {
+                opening->refuseIfFailed();
+                if (!opening->changed_) continue;
+                const Reading reading(*opening);
+                opening->seal();
+                changed.push_back(&opening->files);
+            }
+            TableFiles::commitTogether(changed);
+        } catch (...) {
+            for (Opening* opening : openings) {
+                opening->failed_ = true;
+                opening->forget();
+            }
+            throw;
+        }
+        for (Opening* opening : openings) {
+            if (opening->changed_) opening->forget();
+        }
+    }
+
+    /// In capitals, which is how tables locked together are put in order.
+    std::string name() { return upper(toText(files.data().path().stem())); }
 
     bool updateLockedRow(const RowChange& change) {
         expect(readings_ == 0, "a row is not written while the table is read");
@@ -245,6 +270,24 @@ bool Table::exists(const Folder& folder, const std::string& name) {
 
 void Table::erase(const Folder& folder, const std::string& name) {
     if (folder.hasFile(name + ".DBF")) TableFiles(folder, name, Access::exclusive).erase();
+}
+
+void Table::recoverIn(const Folder& folder) {
+    for (std::string name : folder.files("*.JNL")) {
+        name.erase(name.rfind('.'));
+        if (!folder.hasFile(name + ".DBF")) continue;
+        try {
+            TableFiles files(folder, name, Access::shared);
+            const RangeLock gate = files.beginWriting();
+        } catch (const Error& error) {
+            // Whoever holds it alone has recovered it on opening it.
+            if (error.kind() != Error::Kind::inUse) throw;
+        }
+    }
+}
+
+std::string Table::name() const {
+    return opening_->name();
 }
 
 Layout Table::layoutAs(std::string name) const {
@@ -390,6 +433,17 @@ void Table::rebuildTags() {
 
 void TableLock::commit() {
     opening_->commit();
+}
+
+TablesLock::TablesLock(std::vector<TableLock> locks) : locks_(std::move(locks)) {
+    // The first leads the step, and is the same in every program.
+    std::ranges::sort(locks_, {}, [](const TableLock& lock) { return lock.opening_->name(); });
+}
+
+void TablesLock::commit() {
+    std::vector<Table::Opening*> openings;
+    for (TableLock& lock : locks_) openings.push_back(lock.opening_.get());
+    Table::Opening::commitTogether(openings);
 }
 
 void Table::Unlock::operator()(Opening* opening) const {

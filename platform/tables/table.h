@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/system/folder.h"
 #include "platform/tables/scratch.h"
@@ -13,6 +14,7 @@
 namespace xud {
 
 class TableLock;
+class TablesLock;
 class RowLock;
 
 using RowFilter = std::function<bool(const Row&)>;
@@ -56,6 +58,13 @@ public:
     static bool exists(const Folder& folder, const std::string& name);
     /// Removes the table's files, unless someone has it open: that throws.
     static void erase(const Folder& folder, const std::string& name);
+    /// Does now, in every table of the folder but those in exclusive use, what the next reader
+    /// would do about a commit that was cut off, so that programs of others find it done too.
+    static void recoverIn(const Folder& folder);
+
+    /// Of its files, in capitals and without extension. Tables that are locked together are
+    /// locked in the order of their names.
+    std::string name() const;
 
     /// The fields as the file has them, without tags: the structure to copy under another name.
     Layout layoutAs(std::string name) const;
@@ -97,6 +106,7 @@ public:
 
 private:
     friend class TableLock;
+    friend class TablesLock;
     friend class RowLock;
     class Opening;
     struct Unlock {
@@ -117,10 +127,28 @@ public:
 
 private:
     friend class Table;
+    friend class TablesLock;
 
     explicit TableLock(Table::Opening& opening) : opening_(&opening) {}
 
     std::unique_ptr<Table::Opening, Table::Unlock> opening_;
+};
+
+/// The locks of several tables of one folder, whose writes are committed as one step: after a
+/// kill, a power cut or a full disk, the next reader of any of them finds the whole old state of
+/// every one, or the whole new state of every one. Others never see one of them changed without
+/// the rest.
+class TablesLock {
+public:
+    /// Takes over the locks, and puts them in the order of their tables' names.
+    explicit TablesLock(std::vector<TableLock> locks);
+
+    /// The locks stay, and may serve further writes. After a failure nothing has been written in
+    /// any of the tables, and the locks refuse to go on.
+    void commit();
+
+private:
+    std::vector<TableLock> locks_;
 };
 
 /// The right to write one row, while others write other rows.

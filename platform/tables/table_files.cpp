@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "platform/values/text.h"
 
@@ -19,6 +20,16 @@ constexpr ByteRange rowsRange{firstLockByte + 8, std::uint64_t{1} << 32};
 
 /// A read or a commit that takes longer than this belongs to a program that has hung.
 constexpr auto gatePatience = 60s;
+/// How long a commit of several tables waits at one gate while it holds the others.
+constexpr auto gatePatienceAmongOthers = 100ms;
+/// More than a commit takes: beyond it the user is told why the program waits.
+constexpr auto commitTime = 100ms;
+
+/// One for each thread, since only that of the screens may show anything.
+std::function<void()>& commitWaiting() {
+    thread_local std::function<void()> waiting;
+    return waiting;
+}
 
 bool isReadOnly(Access access) {
     return access == Access::readOnly || access == Access::exclusiveReadOnly;
@@ -26,6 +37,11 @@ bool isReadOnly(Access access) {
 
 Path journalOf(const Folder& folder, const std::string& name) {
     return folder.path() / toPath(upper(name) + ".JNL");
+}
+
+void recoverTable(const Folder& folder, const std::string& name) {
+    TableFiles files(folder, name, Access::shared);
+    const RangeLock gate = files.beginWriting();
 }
 
 std::array<StagedFile, 3> filesOf(const Folder& folder, const std::string& name, Access access) {
@@ -85,19 +101,39 @@ RangeLock TableFiles::tryLockRow(std::uint32_t position) {
     return {*lockFile_, {rowsRange.offset + position, 1}, LockMode::exclusive};
 }
 
+void setCommitWaiting(std::function<void()> waiting) {
+    commitWaiting() = std::move(waiting);
+}
+
 RangeLock TableFiles::passGate(LockMode mode) {
-    if (isExclusive()) return {};
-    const auto deadline = std::chrono::steady_clock::now() + gatePatience;
+    std::optional<RangeLock> gate = tryPassGate(mode, gatePatience);
+    if (!gate) throw fileInUse(data().path());
+    return std::move(*gate);
+}
+
+std::optional<RangeLock> TableFiles::tryPassGate(LockMode mode,
+                                                 std::chrono::milliseconds patience) {
+    if (isExclusive()) return RangeLock{};
+    const auto start = std::chrono::steady_clock::now();
+    // One gate of a step, whose others are held meanwhile, is soon given up, and tells nothing.
+    const bool mayTell = patience > commitTime && commitWaiting();
     const auto await = [&](ByteRange range) {
         for (;;) {
             if (RangeLock lock{*lockFile_, range, mode}) return lock;
-            if (std::chrono::steady_clock::now() > deadline) throw fileInUse(data().path());
-            std::this_thread::sleep_for(1ms);
+            const auto waited = std::chrono::steady_clock::now() - start;
+            if (waited > patience) return RangeLock{};
+            if (mayTell && waited > commitTime) {
+                commitWaiting()();
+            } else {
+                std::this_thread::sleep_for(1ms);
+            }
         }
     };
     // A writer waits inside the turnstile, so that a stream of new readers cannot starve it.
     const RangeLock turnstile = await(turnstileRange);
-    return await(gateRange);
+    RangeLock gate = turnstile ? await(gateRange) : RangeLock{};
+    if (!gate) return std::nullopt;
+    return gate;
 }
 
 RangeLock TableFiles::beginReading() {
@@ -114,10 +150,19 @@ RangeLock TableFiles::beginReading() {
 }
 
 RangeLock TableFiles::beginWriting() {
-    RangeLock gate = closeGate();
-    discard();
-    if (journal_.exists()) journal_.recover();
-    return gate;
+    for (;;) {
+        RangeLock gate = closeGate();
+        discard();
+        if (!journal_.exists()) return gate;
+        const std::vector<Path> others = journal_.recoveredBefore();
+        if (others.empty()) {
+            journal_.recover();
+            return gate;
+        }
+        // Their gates are taken one at a time, and none while this one is held.
+        gate = {};
+        for (const Path& other : others) recoverTable(folder_, toText(other.stem()));
+    }
 }
 
 void TableFiles::commit() {
@@ -141,6 +186,41 @@ void TableFiles::erase() {
     data().resize(0);
     data().trim();
     for (StagedFile* file : {&index(), &memo(), &data()}) folder_.system().remove(file->path());
+}
+
+// Commits of several tables.
+
+void TableFiles::commitTogether(std::span<TableFiles* const> tables) {
+    std::vector<TableFiles*> changed;
+    for (TableFiles* table : tables) {
+        if (std::ranges::any_of(table->files_, &StagedFile::hasChanges)) changed.push_back(table);
+    }
+    if (changed.size() <= 1) {
+        for (TableFiles* table : changed) {
+            const RangeLock gate = table->closeGate();
+            table->commit();
+        }
+        return;
+    }
+    // Whoever waits too long at one gate lets go of the others and tries again, so that a reader
+    // who is inside one of the tables and wants another never waits on this in a circle.
+    std::vector<RangeLock> gates;
+    const auto deadline = std::chrono::steady_clock::now() + gatePatience;
+    while (gates.size() < changed.size()) {
+        std::optional<RangeLock> gate =
+            changed[gates.size()]->tryPassGate(LockMode::exclusive, gatePatienceAmongOthers);
+        if (gate) {
+            gates.push_back(std::move(*gate));
+            continue;
+        }
+        if (std::chrono::steady_clock::now() > deadline) {
+            throw fileInUse(changed[gates.size()]->data().path());
+        }
+        gates.clear();
+    }
+    std::vector<Journal*> journals;
+    for (TableFiles* table : changed) journals.push_back(&table->journal_);
+    Journal::commitTogether(journals);
 }
 
 }  // namespace xud

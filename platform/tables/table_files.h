@@ -1,8 +1,12 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "platform/tables/journal.h"
@@ -33,6 +37,11 @@ private:
     };
     std::unique_ptr<File, Release> file_{nullptr, Release{}};
 };
+
+/// What this thread does while another program's commit keeps it waiting, once the wait has lasted
+/// longer than a commit takes: each call lets a moment pass. The thread of the screens shows why it
+/// waits, and stays painted. Without it, the thread sleeps.
+void setCommitWaiting(std::function<void()> waiting);
 
 /// The three files of a table, whatever they hold, and how they are shared. Three kinds of lock lie
 /// far beyond the end of the data file:
@@ -72,12 +81,18 @@ public:
     void commit();
     void discard();
 
+    /// Writes what is staged in several tables of one folder as one step, all or nothing, with
+    /// their gates closed together. They come in the order of their names, the first leading.
+    static void commitTogether(std::span<TableFiles* const> tables);
+
     /// Both remove the files, and need exclusive use.
     void erase();
     void eraseIfEmpty();
 
 private:
     RangeLock passGate(LockMode mode);
+    /// Nothing when the gate stays taken for longer than `patience`.
+    std::optional<RangeLock> tryPassGate(LockMode mode, std::chrono::milliseconds patience);
 
     Folder folder_;
     Access access_;

@@ -14,6 +14,9 @@
 namespace xud {
 namespace {
 
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
 constexpr auto payroll = InstallTree::payrollProgram;
 
 std::string passwordOf(Account account) {
@@ -32,6 +35,16 @@ std::map<Path, std::string> contentsOf(const Folder& folder) {
         for (const auto& [path, content] : contentsOf(sub)) contents[sub.name() / path] = content;
     }
     return contents;
+}
+
+std::vector<Path> filesUnder(const Folder& folder) {
+    std::vector<Path> paths;
+    for (const auto& [path, content] : contentsOf(folder)) paths.push_back(path);
+    return paths;
+}
+
+std::string noPassword(Account /*account*/) {
+    throw std::logic_error("a password was asked for");
 }
 
 TEST(Installation, ANewTreeHasAnEmptyRegisterAndThePasswordsGivenButNoneInTheClear) {
@@ -84,7 +97,7 @@ TEST(Installation, ASecondRunChangesTheProgramsAloneEvenWhileOneRuns) {
     }
     built.write(payroll, "second");
     built.write("launcher", "second launcher");
-    completeTree(install, [](Account) -> std::string { throw std::logic_error("asked again"); });
+    completeTree(install, noPassword);
     refreshPrograms(install, built, "launcher");
 
     EXPECT_TRUE(contentsOf(install.root()) == expected);
@@ -121,7 +134,70 @@ TEST(Installation, OneThatWasCutOffIsFinishedByTheNextRun) {
         EXPECT_EQ(install.templateFolder().files(), whole.files());
         EXPECT_EQ(Table(install.templateFolder(), usuarios::layout()).rows().size(), 2);
         EXPECT_TRUE(hasSupervisorPassword(install));
+        EXPECT_EQ(filesUnder(install.root()), filesUnder(treeIn(model).root()));
     }
+}
+
+TEST(Installation, WhatARunThatWasCutOffLeftIsClearedAwayByTheNextButNothingElse) {
+    const TestCompany company;
+    const InstallTree& install = company.install();
+    completeTree(install, passwordOf);
+    const TempFolder built;
+    const auto rebuild = [&] {
+        built.write(payroll, uniqueName());
+        built.write("launcher", uniqueName());
+    };
+    const auto refresh = [&](const InstallTree& tree) {
+        completeTree(tree, noPassword);
+        refreshPrograms(tree, built, "launcher");
+    };
+    rebuild();
+    refresh(install);
+    // The mark of a fiscal year that the launcher was making.
+    company.folder().write("_NUEVA.TMP", "");
+    const std::vector<Path> whole = filesUnder(install.root());
+
+    for (const Fault fault : {Fault::cutOff, Fault::once}) {
+        sweep(
+            fault, rebuild,
+            [&](FileSystem& system) {
+                const InstallTree tree = treeIn(install.root().parent(), system);
+                refresh(tree);
+                // Hashing is slow on purpose: a cut-off, which ends the run where it strikes,
+                // reaches it only a few times.
+                if (fault == Fault::cutOff) renewSupervisorPassword(tree, passwordOf);
+            },
+            [&](bool) {
+                refresh(install);
+                EXPECT_EQ(filesUnder(install.root()), whole);
+            });
+    }
+}
+
+TEST(Installation, AsksForNoPasswordWhereTheTreeCannotBeWritten) {
+    const TempFolder drive;
+    drive.sub("XUD-VOQV").make();
+    drive.sub("FOLDER").make().write("XUD-VOQV", "");
+    drive.write("FILE", "");
+    FaultyFileSystem full;
+    full.arm(Fault::diskFull, 1);
+    const std::pair<InstallTree, std::string> places[] = {
+        {treeIn(drive.sub("NONE")), "No existe " + toText(drive.pathOf("NONE"))},
+        {treeIn(drive.sub("FILE")), "FILE no es una carpeta"},
+        {treeIn(drive.sub("FOLDER")), "XUD-VOQV no es una carpeta"},
+        {treeIn(drive, full),
+         "No se puede escribir en la carpeta " + toText(drive.pathOf("XUD-VOQV"))},
+    };
+    const auto before = contentsOf(drive);
+    for (const auto& [install, message] : places) {
+        EXPECT_THAT([&tree = install] { completeTree(tree, noPassword); },
+                    ThrowsMessage<Error>(HasSubstr(message)));
+    }
+    EXPECT_THAT([&] { renewSupervisorPassword(treeIn(drive.sub("FOLDER")), noPassword); },
+                ThrowsMessage<Error>(HasSubstr("no es una carpeta")));
+    EXPECT_THAT([&] { renewSupervisorPassword(treeIn(drive.sub("NONE")), noPassword); },
+                ThrowsMessage<Error>(HasSubstr("No existe")));
+    EXPECT_TRUE(contentsOf(drive) == before);
 }
 
 }  // namespace

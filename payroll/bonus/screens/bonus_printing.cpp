@@ -51,7 +51,6 @@ SlipKind bonusSlips() {
         .caption = "Planilla de Sueldos                REPORTE DE LA PAPELETA DE AGUINALDO",
         .periods = bonusPeriods(),
         .listLabel = "Tipo Aguinaldo :",
-        .preset = 0,
         .payable = AGUINALDO,
         .monthName = [](const PeriodChoice& type) { return nom_mesy(type.paid.value()); },
         .title = [](const PeriodChoice& type) { return TIT_PAPEL_AG(type.shownEntry()); },

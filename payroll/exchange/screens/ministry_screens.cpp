@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "payroll/bonus/screens/spreadsheet_export.h"
+#include "payroll/employees/employee_register.h"
 #include "payroll/employees/screens/closed_month_editor.h"
 #include "payroll/exchange/tables.h"
 #include "platform/forms/messages.h"
@@ -114,7 +115,7 @@ MinistryFrom2018Screen::MinistryFrom2018Screen(PayrollWindow& payroll)
                  "para modificar"),
         ui::stretch, CmdExportar, CmdModificar, CmdSalir});
 
-    Grid1.onPick(CNTDOCIDEN, [this](const Row& line) { NUMERO_CI_ = documentValueOf(line); });
+    Grid1.onPick(CNTDOCIDEN, [this](const Row& line) { picked_ = line[NUMERO]; });
     CmdModificar.onClick([this] { correct(); });
 }
 
@@ -143,7 +144,7 @@ void MinistryFrom2018Screen::correct() {
         return;
     }
     const std::optional<Row> row =
-        NUMERO_CI_.isZero() ? std::nullopt : findByDocumentValue(months_, NUMERO_CI_, month, year);
+        picked_ ? months_.first(monthRowOf(*picked_, month, year)) : std::nullopt;
     if (!row) {
         return tell(
             {"Marque con DOBLE CLICK en la Columna <<NUMERO DE DOCUMENTO DE IDENTIDAD>> del "

@@ -62,7 +62,7 @@ private:
     Table parameters_{folder(), pl_codig::layout()};
     Table divisions_{folder(), pl_divi::layout()};
     Table branches_{folder(), cn_sucur::layout()};
-    Decimal NUMERO_CI_;  ///< The value of the picked identity document; 0 for none.
+    std::optional<std::int64_t> picked_;  ///< The code of the employee whose row was picked.
 
     Button CmdModificar{"CmdModificar", "&Modificar", "Voq_Lv_Edit.BMP"};
 };

@@ -23,7 +23,7 @@ MonthCloseScreen::MonthCloseScreen(PayrollWindow& payroll)
     : MenuScreen(payroll, "pl_cierre",
                  "    Planilla de Sueldos                               CIERRE MENSUAL",
                  frames::heavy),
-      months_(settledMonths(tables_, waitForOtherUser)),
+      months_(tables_.months.rows()),
       month_(openMonthAmong(months_)) {
     setBody(ui::Column{
         ui::Row{picture_, Label2},

@@ -25,7 +25,6 @@ SlipKind monthlySlips() {
         .periods = months(),
         .listLabel = "Seleccione el mes  para la impresión",
         .boxesLabel = "Periodo Reporte :",
-        .preset = 1,
         .payable = record::LIQUIDO,
         .monthName = [](const PeriodChoice& month) { return month.name.value(); },
         .title = [](const PeriodChoice&) { return std::string("PAPELETA DE PAGO"); },
@@ -44,7 +43,6 @@ SlipScreen::SlipScreen(PayrollWindow& payroll, SlipKind kind,
       logo_(logoOf(folder())),
       period_(kind_.periods, table_),
       Grid1("Grid1", employeeColumns()) {
-    period_.list.setValue(kind_.preset);
     period_.paid.setDisplayOnly();
     setSize(1330);
     Grid1.setVisibleRows(16);
@@ -81,7 +79,10 @@ void SlipScreen::loaded() {
 bool SlipScreen::hasRows(Icon refusalIcon) {
     Message refusal = months().noRows;
     refusal.icon = refusalIcon;
-    return passes({{rows_.empty(), refusal, &period_.list}});
+    return passes({
+        {period_.list.isEmpty(), kind_.periods.noneChosen, &period_.list},
+        {rows_.empty(), refusal, &period_.list},
+    });
 }
 
 void SlipScreen::printPicked() {

@@ -16,7 +16,6 @@ struct SlipKind {
     const Periods& periods;
     std::string listLabel;
     std::string boxesLabel;
-    int preset;  ///< The entry that the list shows at first, with nothing loaded.
 
     DecimalField payable;
     /// From the period as it is shown. An empty name means that it is not ready to be printed.

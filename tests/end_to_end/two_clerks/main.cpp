@@ -3,6 +3,7 @@
 // folder that it is given as the first, and holds on to what it took until the file "go" is there:
 //
 //   raise CODE AMOUNT   locks PL_EMPLE and gives that employee a new basic pay, committed on "go"
+//   hang CODE AMOUNT    the same, but the program hangs in the middle of the commit until "go"
 //   keep                keeps every table of the folder open
 //   close               computes the open month and closes it, and holds nothing
 //
@@ -10,6 +11,7 @@
 
 #include <iostream>
 #include <thread>
+#include <utility>
 
 #include "common/held_tables.h"
 #include "payroll/core/context.h"
@@ -33,7 +35,29 @@ void holdUntilGo(const Folder& signals) {
     while (!signals.hasFile("go") && std::chrono::steady_clock::now() < limit) patiently();
 }
 
-void raise(const Folder& folder, const Folder& signals, std::int64_t code, const Money& pay) {
+/// The real file system, for a program that hangs once the journal of its first commit is on the
+/// disk, with the commit half done, until it is told to go on.
+class HangingInCommit final : public FileSystem {
+public:
+    explicit HangingInCommit(Folder signals) : signals_(std::move(signals)) {}
+
+    std::unique_ptr<File> open(const Path& path, OpenMode mode) override {
+        return realFileSystem().open(path, mode);
+    }
+    void rename(const Path& from, const Path& to) override { realFileSystem().rename(from, to); }
+    void syncFolder(const Path& path) override {
+        realFileSystem().syncFolder(path);
+        if (!std::exchange(hung_, true)) holdUntilGo(signals_);
+    }
+
+private:
+    Folder signals_;
+    bool hung_ = false;
+};
+
+/// Holds on until "go" before the commit, unless the folder's file system makes it hang within.
+void raise(const Folder& folder, const Folder& signals, std::int64_t code, const Money& pay,
+           bool holding) {
     Table employees(folder, pl_emple::layout());
     TableLock lock = lockTable(employees, patiently);
     const bool found = employees.updateFirst(where(NUMERO, code), [&](Row& row) {
@@ -41,7 +65,7 @@ void raise(const Folder& folder, const Folder& signals, std::int64_t code, const
         row.set(TBASICO, pay);
     });
     if (!found) throw std::runtime_error("no employee " + std::to_string(code));
-    holdUntilGo(signals);
+    if (holding) holdUntilGo(signals);
     lock.commit();
 }
 
@@ -77,9 +101,12 @@ void run(const std::vector<std::string>& arguments) {
     const Folder folder = Folder::current();
     const Folder signals(arguments.at(0));
     const std::string& task = arguments.at(1);
-    if (task == "raise") {
-        return raise(folder, signals, std::stoll(arguments.at(2)),
-                     Decimal::parse(arguments.at(3)).value());
+    if (task == "raise" || task == "hang") {
+        const std::int64_t code = std::stoll(arguments.at(2));
+        const Money pay = Decimal::parse(arguments.at(3)).value();
+        if (task == "raise") return raise(folder, signals, code, pay, true);
+        HangingInCommit hanging(signals);
+        return raise(Folder(folder.path(), hanging), signals, code, pay, false);
     }
     if (task == "keep") return keep(folder, signals);
     if (task == "close") return closeOpenMonth(folder, signals);

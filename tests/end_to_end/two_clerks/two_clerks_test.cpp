@@ -83,6 +83,17 @@ TEST_F(TwoClerks, AComputationWaitsForTheOtherClerksLockLettingNothingThroughAnd
     EXPECT_EQ(company.rows(pl_emple::layout()).at(0)[TBASICO], 6000);
 }
 
+TEST_F(TwoClerks, AReaderHeldUpByTheOtherClerksCommitSaysSoStaysAtWorkAndThenSeesItWhole) {
+    start({"hang", "1", "6000"});
+    open("pl_pplanilla");
+    EXPECT_EQ(clerk.notice(), lockWait);
+    EXPECT_EQ(other_->status(), std::nullopt);
+
+    letGo();
+    clerk.waitUntil([&] { return clerk.screen() == "pl_pplanilla"; });
+    EXPECT_EQ(clerk.text("TxtBasico"), "6,000.00");
+}
+
 TEST_F(TwoClerks, ACloseThatWaitsForTheOtherClerksLockKeepsWhatTheyWrote) {
     computeTestMonth(company, 3);
     open("pl_cierre");

@@ -4,11 +4,12 @@
 
 #include <map>
 
+#include "payroll/core/start_up.h"
 #include "payroll/core/tables.h"
 #include "payroll/employees/payroll_record.h"
 #include "payroll/exchange/tables.h"
+#include "tests/support/company/folder_state.h"
 #include "tests/support/company/test_company.h"
-#include "tests/support/faulty_file_system.h"
 
 namespace xud {
 namespace {
@@ -147,26 +148,22 @@ TEST_F(Importing, ASourceLeftMidWriteIsReadWhole) {
         });
 }
 
-TEST_F(Importing, AfterAFailureAnywhereEachTableIsWhollyOldOrWhollyNew) {
-    const Rows oldBranches = company.rows(cn_sucur::layout());
-    const Rows newBranches = {rowOf(cn_sucur::layout(), {{cn_sucur::no_suc, 77}})};
-    const auto prepare = [&] {
-        Table::create(folder, pl_emple::layout(), {employee(1)});
-        Table::create(folder, cn_sucur::layout(), oldBranches);
-    };
-    const auto attempt = [&](FileSystem& system) {
-        importTables(Folder(folder.path(), system), source);
-    };
-    const auto check = [&](bool failed) {
-        const Rows employees = Table(folder, pl_emple::layout()).rowsBy(firstTag);
-        const Rows branches = company.rows(cn_sucur::layout());
-        EXPECT_TRUE(employees == (Rows{employee(7), employee(8)}) ||
-                    (failed && employees == Rows{employee(1)}));
-        EXPECT_TRUE(branches == newBranches || (failed && branches == oldBranches));
-    };
-    for (const Fault fault : {Fault::once, Fault::diskFull, Fault::cutOff}) {
-        EXPECT_GT(sweep(fault, prepare, attempt, check), 3);
-    }
+/// What the tables that the source replaces hold.
+struct Replaced {
+    Replaced(const Folder& folder, Access access)
+        : employees(Table(folder, pl_emple::layout(), access).rowsBy(firstTag)),
+          branches(Table(folder, cn_sucur::layout(), access).rows()) {}
+
+    bool operator==(const Replaced&) const = default;
+
+    Rows employees;
+    Rows branches;
+};
+
+TEST_F(Importing, StruckAtAnyCallAllTablesAreOldOrAllNewOnceTheProgramStartsAgain) {
+    expectWholeOrNothing<Replaced>(
+        folder, [&](FileSystem& system) { importTables(Folder(folder.path(), system), source); },
+        [](const Folder& year) { startIn(year, neverWaits); });
 }
 
 }  // namespace

@@ -243,18 +243,5 @@ TEST_F(Ministry, AnImportedRowKeepsItsOwnIdentityAndDays) {
                 ElementsAre("2", "77", "'LUZ'", "'ANA MARÍA'", "1", "12"));
 }
 
-TEST(DocumentValue, IsTheNumberWithWhichTheDocumentBegins) {
-    const std::pair<const char*, Decimal> cases[] = {{" 4567-1B", 4567},
-                                                     {"E-4567", 0},
-                                                     {"", 0},
-                                                     {".5", 0},
-                                                     {"4.567.890", 4.567_dec},
-                                                     {"45.LP", 45},
-                                                     {"999999999999999", 999999999999999}};
-    for (const auto& [document, value] : cases) {
-        EXPECT_EQ(documentValueOf(employee(1, {{CNTDOCIDEN, document}})), value) << document;
-    }
-}
-
 }  // namespace
 }  // namespace xud

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "payroll/core/month_status.h"
+#include "payroll/core/start_up.h"
 #include "payroll/monthly/balance_editor.h"
 #include "payroll/monthly/month_close.h"
 #include "payroll/monthly/month_run.h"
@@ -13,8 +14,6 @@ namespace {
 
 using namespace record;
 using Kind = RunResult::Kind;
-
-constexpr Fault faults[] = {Fault::cutOff, Fault::once, Fault::diskFull};
 
 void typeEntries(Row& row) {
     row.set(FORMULARIO, 900);
@@ -49,51 +48,23 @@ protected:
         CycleTables tables(folderOn(system));
         return closeMonth(tables, month, neverWaits);
     }
-    void takeTurn(FileSystem& system = withoutFlushes()) const {
-        CycleTables tables(folderOn(system));
-        settledMonths(tables, neverWaits);
-    }
-
     void deleteEmployee(int code) const {
         Table employees(company.folder(), pl_emple::layout());
         writeLocked(employees, neverWaits, [&] { employees.markDeleted(where(NUMERO, code)); });
     }
 
-    /// Leaves the close of February cut off where it has to wait for that table.
-    void cutOffCloseAt(const Layout& table) const {
+    /// A close of February that gives up waiting for that table, which another user holds.
+    void closeGivingUpAt(const Layout& table) const {
         Table other(company.folder(), table);
         const auto lock = other.tryLock();
         CycleTables tables(company.folder());
         EXPECT_THROW(closeMonth(tables, 2, neverWaits), std::logic_error);
     }
 
-    /// Strikes every call of the close, and after each every call of its finishing.
-    void sweepClose(int month) const {
-        const Folder& folder = company.folder();
-        const FolderState start(folder);
-        const CycleState before = state();
-        close(month);
-        const CycleState after = state();
-
-        const auto sweepFinishing = [&](bool failed) {
-            const bool isDecided = state().months != before.months;
-            ASSERT_TRUE(isDecided || failed);
-            ASSERT_TRUE(failed || state() == after);
-            const FolderState cutOff(folder);
-            sweep(
-                Fault::cutOff, [&] { cutOff.restoreIn(folder); },
-                [&](FileSystem& system) { takeTurn(system); },
-                [&](bool) {
-                    takeTurn();
-                    EXPECT_TRUE(state() == (isDecided ? after : before));
-                });
-        };
-        for (const Fault fault : faults) {
-            const int calls = sweep(
-                fault, [&] { start.restoreIn(folder); },
-                [&](FileSystem& system) { close(month, system); }, sweepFinishing);
-            EXPECT_GE(calls, 3);
-        }
+    /// Strikes every call of `attempt`, after which the payroll program starts again.
+    void expectWholeOrNothing(const std::function<void(FileSystem&)>& attempt) const {
+        xud::expectWholeOrNothing<CycleState>(
+            company.folder(), attempt, [](const Folder& folder) { startIn(folder, neverWaits); });
     }
 
     TestCompany company;
@@ -124,18 +95,24 @@ TEST_F(MonthCycle, CloseCarriesBalancesAndUfvAndResetsTheRest) {
     EXPECT_EQ(employees[2][CNS], 0);
 }
 
-TEST_F(MonthCycle, RunStopsAtAnEmployeeAddedMeanwhileWithTheEntriesBeforeStored) {
-    MonthEntry typed = entry();
-    typed.rows.pop_back();
-    const Rows lines = state().lines;
-
-    const RunResult result = run(typed);
-    EXPECT_EQ(result.kind, Kind::employeeMissing);
-    EXPECT_EQ(result.missingCode, 2);
-    EXPECT_EQ(state().employees[0][FORMULARIO], 900);
-    EXPECT_EQ(state().employees[0][GANADO], 0);
-    EXPECT_EQ(state().months[1][pl_ctrlm::UFV_FIN], 2.5_dec);
-    EXPECT_TRUE(state().lines == lines);
+TEST_F(MonthCycle, RunRefusedAtAnyCheckWritesNothing) {
+    const struct {
+        std::function<void(MonthEntry&)> change;
+        RunResult expected;
+    } cases[] = {
+        {[](MonthEntry& typed) { typed.rows.pop_back(); }, {Kind::employeeMissing, 2}},
+        {[](MonthEntry& typed) { typed.rows.back().set(NO_HRS_X, 100); }, {Kind::tooMuchOvertime}},
+        {[&](MonthEntry&) { company.openMonth(3); }, {Kind::monthNotOpen}},
+    };
+    for (const auto& [change, expected] : cases) {
+        MonthEntry typed = entry();
+        change(typed);
+        const FolderState before(company.folder());
+        const RunResult result = run(typed);
+        EXPECT_EQ(result.kind, expected.kind);
+        EXPECT_EQ(result.missingCode, expected.missingCode);
+        EXPECT_TRUE(FolderState(company.folder()) == before);
+    }
 }
 
 TEST_F(MonthCycle, RunPaysARaiseSavedWhileTheGridWasOpen) {
@@ -181,88 +158,76 @@ TEST_F(MonthCycle, RunsAndClosesWaitForOneAnother) {
     EXPECT_EQ(waits, 1);
 }
 
-TEST_F(MonthCycle, RunStruckAtAnyCallKeepsWholeMonthsAndCanBeRepeated) {
+TEST_F(MonthCycle, RunStruckAtAnyCallIsWholeOrUndoneOnceTheProgramStartsAgain) {
     computeTestMonth(company, 2);
     deleteEmployee(1);
     const MonthEntry typed = entry();
-    const FolderState start(company.folder());
-    const CycleState before = state();
-    run(typed);
-    const CycleState after = state();
-    ASSERT_FALSE(after.lines == before.lines);
-
-    for (const Fault fault : faults) {
-        const int calls = sweep(
-            fault, [&] { start.restoreIn(company.folder()); },
-            [&](FileSystem& system) {
-                run(typed, system);
-                compactLines(folderOn(system));
-            },
-            [&](bool failed) {
-                EXPECT_TRUE(state() == after || (failed && state().lines == before.lines));
-                run(typed);
-                EXPECT_TRUE(state() == after);
-            });
-        EXPECT_GE(calls, 3);
-    }
+    expectWholeOrNothing([&](FileSystem& system) {
+        run(typed, system);
+        compactLines(folderOn(system));
+    });
 }
 
-TEST_F(MonthCycle, CloseStruckTwiceCarriesOnce) {
+TEST_F(MonthCycle, CloseStruckAtAnyCallIsWholeOrUndoneOnceTheProgramStartsAgain) {
     run(entry());
     company.append(pl_emple::layout(), {employee(3, {{SALDO_ANT, 7}})});
-    sweepClose(2);
+    expectWholeOrNothing([&](FileSystem& system) { close(2, system); });
 }
 
-TEST_F(MonthCycle, CloseOfAMonthNeverComputedIsFinishedToo) {
+TEST_F(MonthCycle, CloseRefusesAMonthWhoseEmployeesWereNeverComputed) {
     MonthEntry typed = entry();
     typed.rows[0].set(NO_HRS_X, 100);
     ASSERT_EQ(run(typed).kind, Kind::tooMuchOvertime);
-    sweepClose(2);
-    EXPECT_EQ(state().statuses(), "SSPNNNNNNNNN");
-    EXPECT_EQ(sumOf(state().employees, BONO_OTRO), 0);
+    const FolderState before(company.folder());
+
+    EXPECT_EQ(close(2), (Message{"NO FUE PROCESADA LA PLANILLA DE FEBRERO\n"
+                                 "Ejecute <<Procesar Planilla>> antes del Cierre del mes ",
+                                 "Planilla no Procesada", Icon::stop}));
+    EXPECT_TRUE(FolderState(company.folder()) == before);
 }
 
-TEST_F(MonthCycle, CloseOfTheLastMonthIsFinishedToo) {
+TEST_F(MonthCycle, CloseOfAMonthWithoutEmployeesClosesIt) {
+    deleteEmployee(1);
+    deleteEmployee(2);
+    ASSERT_EQ(close(2), Refusal());
+    EXPECT_EQ(state().statuses(), "SSPNNNNNNNNN");
+}
+
+TEST_F(MonthCycle, CloseOfTheLastMonthIsWholeOrUndoneToo) {
     closeTestMonths(company, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
     computeTestMonth(company, 12, typeEntries);
-    sweepClose(12);
+    expectWholeOrNothing([&](FileSystem& system) { close(12, system); });
+    close(12);
     EXPECT_EQ(state().statuses(), "SSSSSSSSSSSS");
 }
 
-TEST_F(MonthCycle, FinishingACloseKeepsWhatClerksDidMeanwhile) {
+TEST_F(MonthCycle, ACloseKeepsTheBalancesThatAClerkTypesMeanwhile) {
     run(entry());
-    const FolderState computed(company.folder());
     const Money left = state().lines.back()[SIGUIENTE];
+    BalanceEditor editor(company.folder(), neverWaits);
+    Rows typed = editor.rows();
+    ASSERT_EQ(close(2), Refusal());
 
-    for (const Layout* table : {&pl_emple::layout(), &pl_emplm::layout()}) {
-        computed.restoreIn(company.folder());
-        BalanceEditor editor(company.folder(), neverWaits);
-        Rows typed = editor.rows();
-        cutOffCloseAt(*table);
-
-        company.update(pl_emple::layout(), [](Row& row) {
-            row.set(BASICO, 15000);
-            row.set(TBASICO, 15000);
-        });
-        company.append(pl_emple::layout(), {employee(3)});
-        typed[0].set(SALDO_ANT, 1);
-        EXPECT_THAT(editor.save(typed), testing::ElementsAre(3));
-
-        const MonthEntry march = entry();
-        EXPECT_EQ(march.NOM_MES, "Marzo");
-        EXPECT_EQ(march.header.UFV_INI, 2.5_dec);
-        EXPECT_EQ(march.rows[0][BASICO], 15000);
-        run(march);
-        const Rows lines = state().lines;
-        ASSERT_EQ(lines.size(), 7U);
-        EXPECT_EQ(lines[4][ANTERIOR], 1);
-        EXPECT_EQ(lines[5][ANTERIOR], left);
-    }
+    company.append(pl_emple::layout(), {employee(3)});
+    typed[0].set(SALDO_ANT, 1);
+    EXPECT_THAT(editor.save(typed), testing::ElementsAre(3));
+    const MonthEntry march = entry();
+    EXPECT_EQ(march.NOM_MES, "Marzo");
+    EXPECT_EQ(march.header.UFV_INI, 2.5_dec);
+    run(march);
+    const Rows lines = state().lines;
+    ASSERT_EQ(lines.size(), 7U);
+    EXPECT_EQ(lines[4][ANTERIOR], 1);
+    EXPECT_EQ(lines[5][ANTERIOR], left);
 }
 
-TEST_F(MonthCycle, AskingAgainFinishesTheSameCloseAndClosesNoOther) {
+TEST_F(MonthCycle, ACloseThatGivesUpWaitingWritesNothingAndAskingAgainClosesOnce) {
     run(entry());
-    cutOffCloseAt(pl_emplm::layout());
+    for (const Layout* table : {&pl_emple::layout(), &pl_emplm::layout()}) {
+        const FolderState before(company.folder());
+        closeGivingUpAt(*table);
+        EXPECT_TRUE(FolderState(company.folder()) == before);
+    }
     EXPECT_EQ(close(2), Refusal());
     EXPECT_NE(close(2), Refusal());
     EXPECT_EQ(state().statuses(), "SSPNNNNNNNNN");

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "payroll/core/month_status.h"
+#include "payroll/core/start_up.h"
 #include "tests/support/company/folder_state.h"
 #include "tests/support/company/test_months.h"
 #include "tests/support/faulty_file_system.h"
@@ -27,8 +28,8 @@ protected:
         Table::create(year, pl_ctrlm::layout(), previous.rows(pl_ctrlm::layout()));
     }
 
-    /// Leaves the year as an undisturbed opening does, having shown that a struck one can be
-    /// redone.
+    /// Shows that an opening struck at any call is whole or undone once the payroll program starts
+    /// again, and leaves the year as an undisturbed one does.
     void sweepOpening(const std::function<void(PayrollOpening&)>& open) const {
         const auto openOn = [&](FileSystem& system) {
             PayrollOpening opening(Folder(year.path(), system));
@@ -36,20 +37,13 @@ protected:
         };
         const FolderState start(year);
         const FolderState previousYear(previous.folder());
-        openOn(withoutFlushes());
-        const CycleState after(year);
+        expectWholeOrNothing<CycleState>(year, openOn,
+                                         [](const Folder& folder) { startIn(folder, neverWaits); });
+        EXPECT_TRUE(FolderState(previous.folder()) == previousYear);
 
-        for (const Fault fault : {Fault::cutOff, Fault::once, Fault::diskFull}) {
-            const int calls = sweep(
-                fault, [&] { start.restoreIn(year); }, openOn,
-                [&](bool failed) {
-                    if (failed) openOn(withoutFlushes());
-                    EXPECT_TRUE(CycleState(year) == after);
-                    EXPECT_TRUE(FolderState(previous.folder()) == previousYear);
-                });
-            EXPECT_GE(calls, 3);
-        }
-        EXPECT_EQ(after.statuses(), "NNNNPNNNNNNN");
+        start.restoreIn(year);
+        openOn(withoutFlushes());
+        EXPECT_EQ(CycleState(year).statuses(), "NNNNPNNNNNNN");
         EXPECT_FALSE(PayrollOpening(year).hasMonthRows());
     }
 

@@ -203,17 +203,56 @@ TEST_F(Forms, ALongerStoredTextIsKeptAndEscUndoesTyping) {
     EXPECT_EQ(clerk.text("amount"), "1,200.00");
 }
 
-TEST_F(Forms, AnImpossibleDateKeepsTheFocusUntilItIsMendedOrEmptied) {
-    clerk.fill("date", "29022100");
+TEST_F(Forms, AnImpossibleDateStopsTheFocusAndEveryButtonButAWayOut) {
+    const Message impossible{"Fecha no válida", "Ingreso de Datos", Icon::stop};
+    clerk.fill("date", "29022100");  // typed full, it tries to move on
+    EXPECT_EQ(clerk.dismiss(), impossible);
     clerk.click("ok");
+    EXPECT_EQ(clerk.dismiss(), impossible);
     EXPECT_EQ(clerk.focus(), "date");
-    EXPECT_EQ(clerk.notice(), "Fecha no válida");
-    EXPECT_THAT(sample->log, IsEmpty());
 
     clerk.type("1/3/2100");
     EXPECT_EQ(clerk.text("date"), "01/03/2100");
     clerk.fill("date", "\n");
     EXPECT_EQ(clerk.focus(), "month");
+
+    // However the focus came to leave it.
+    clerk.look([&] { sample->date.setText("31/02/2019"); });
+    clerk.press("Alt+A");
+    EXPECT_EQ(clerk.dismiss(), impossible);
+    EXPECT_EQ(clerk.focus(), "date");
+    EXPECT_THAT(sample->log, IsEmpty());
+
+    clerk.look([&] { sample->ok.skipLeaveChecks(); });
+    clerk.click("ok");
+    EXPECT_THAT(sample->log, ElementsAre("ok 1500.00"));
+}
+
+TEST_F(Forms, AKeyWithAltOrCtrlTypesNothingAndTheClipboardKeysStillEdit) {
+    clerk.look([&] { sample->ok.setEnabled(false); });
+    const std::pair<const char*, const char*> presses[] = {
+        {"name", "Alt+A"},  // the key of a disabled button
+        {"amount", "Ctrl+."},
+        {"month", "Alt+M"},
+    };
+    for (const auto& [control, key] : presses) {
+        clerk.look([name = control] { Clerk::find(name).setFocus(); });
+        const std::string before = clerk.text(control);
+        clerk.press(key);
+        EXPECT_EQ(clerk.text(control), before) << key;
+    }
+
+    clerk.fill("name", "PE");
+    for (const char* key : {"Ctrl+A", "Ctrl+C", "End", "Ctrl+V"}) clerk.press(key);
+    EXPECT_EQ(clerk.text("name"), "PEPE");
+    clerk.press("Ctrl+Z");
+    EXPECT_EQ(clerk.text("name"), "PE");
+    for (const char* key : {"Ctrl+A", "Ctrl+X"}) clerk.press(key);
+    EXPECT_EQ(clerk.text("name"), "");
+
+    clerk.look([&] { sample->ok.setEnabled(true); });
+    clerk.press("Alt+A");
+    EXPECT_THAT(sample->log, ElementsAre("ok 1500.00"));
 }
 
 TEST_F(Forms, ACheckOnLeavingRunsOncePerAttemptAndCanKeepTheFocus) {

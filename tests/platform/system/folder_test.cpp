@@ -1,5 +1,8 @@
 #include "platform/system/folder.h"
 
+#include <future>
+#include <thread>
+
 #include "tests/support/error_matchers.h"
 #include "tests/support/faulty_file_system.h"
 #include "tests/support/temp_folder.h"
@@ -9,6 +12,23 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+
+/// The real file system, but a file waits to take its name until it is let go: a writer at work.
+class Pausing final : public FileSystem {
+public:
+    std::unique_ptr<File> open(const Path& path, OpenMode mode) override {
+        return realFileSystem().open(path, mode);
+    }
+    void rename(const Path& from, const Path& to) override {
+        arrived.set_value();
+        goOn.get_future().wait();
+        realFileSystem().rename(from, to);
+    }
+    void syncFolder(const Path& path) override { realFileSystem().syncFolder(path); }
+
+    std::promise<void> arrived;
+    std::promise<void> goOn;
+};
 
 TEST(Folder, FindsNamesInAnyLetterCase) {
     const TempFolder temp;
@@ -74,6 +94,32 @@ TEST(Folder, ACopyReplacesAFileWholeOrNotAtAll) {
             });
         EXPECT_GE(calls, 4);
     }
+}
+
+TEST(Folder, ErasesWhatWritersThatWereCutOffLeftButNothingThatOneIsWriting) {
+    const TempFolder folder;
+    Pausing pausing;
+    std::future<void> atWork = std::async(
+        std::launch::async, [&] { Folder(folder.path(), pausing).write("AT_WORK", "whole"); });
+    pausing.arrived.get_future().wait();
+    folder.write("_NUEVA.TMP", "");
+    folder.write("_ABC1234.TMP.DBF", "");
+    const std::vector<std::string> before = folder.files();
+
+    const int calls = sweep(
+        Fault::cutOff, [] {},
+        [&](FileSystem& system) { Folder(folder.path(), system).write("CUT", "half"); },
+        [&](bool) {
+            folder.eraseLeftovers();
+            std::vector<std::string> after = folder.files();
+            std::erase(after, "CUT");
+            EXPECT_EQ(after, before);
+        });
+    EXPECT_GE(calls, 4);
+
+    pausing.goOn.set_value();
+    atWork.get();
+    EXPECT_EQ(folder.read("AT_WORK"), "whole");
 }
 
 }  // namespace

@@ -110,6 +110,30 @@ TEST_F(Damage, ATruncatedFileIsNamedAndNotWrittenOn) {
     }
 }
 
+TEST_F(Damage, AFieldCopiedOutOfItsTableIsNamedByThatTable) {
+    spoil("PEOPLE.DBF", [](std::string& bytes) {
+        // The last digit of the first row's NUMERO, right after its deletion mark.
+        bytes[littleEndianAt(bytes, 8, 2) + NUMERO.width()] = 'X';
+    });
+    const Rows rows = Table(folder, people).rows();
+    const Layout scratch("SCRATCH", {NUMERO, NOMBRE, BASICO, NOTA});
+
+    const std::pair<const char*, std::function<void()>> copies[] = {
+        {"alike", [&] { copyAs(scratch, rows).front()[NUMERO]; }},
+        {"by name",
+         [&] {
+             copyAs(Layout("SCRATCH", {NOMBRE, NUMERO}), rows).front()[NUMERO];
+         }},
+        {"into a row", [&] { Row(scratch).copyFrom(rows.front()); }},
+    };
+    for (const auto& [how, copy] : copies) {
+        EXPECT_THAT(copy,
+                    failsWith(Error::Kind::damaged, "PEOPLE.DBF está dañada: el campo NUMERO"))
+            << how;
+    }
+    EXPECT_EQ(copyAs(Layout("SCRATCH", {NOMBRE}), rows).size(), 150u);
+}
+
 TEST_F(Damage, ACountThatIsTooLowCostsNoRowAndNoMemo) {
     spoil("PEOPLE.DBF", [](std::string& bytes) { putLittleEndian(bytes, 4, 4, 149); });
     EXPECT_THAT([&] { write(appendSome); }, failsWith(Error::Kind::damaged, "PEOPLE.DBF"));

@@ -1,5 +1,6 @@
 // The promise that a write is all or nothing, tried at every call that changes a file.
 
+#include <future>
 #include <set>
 
 #include "tests/platform/tables/index_check.h"
@@ -225,6 +226,186 @@ TEST(Erasing, LeavesTheWholeTableOrNone) {
             Table::erase(folder, "PEOPLE");
             EXPECT_THAT(folder.files(), ::testing::IsEmpty());
         });
+}
+
+// Commits of several tables as one step.
+
+/// Tables of people under other names. AMIGOS leads every step that they make with PEOPLE.
+const Layout amigos("AMIGOS", people.fields(), people.tags());
+const Layout vecinos("VECINOS", people.fields(), people.tags());
+const std::vector<const Layout*> together{&amigos, &people, &vecinos};
+
+void writeTogether(const Folder& folder) {
+    Table first(folder, vecinos);
+    Table second(folder, people);
+    Table third(folder, amigos);
+    std::vector<TableLock> locks;
+    for (Table* table : {&first, &second, &third}) locks.push_back(table->tryLock().value());
+    TablesLock lock(std::move(locks));
+    first.updateAll(revise);
+    second.markDeleted(where(NUMERO, 8));
+    second.update(where(NUMERO, 7), revise);
+    third.append(crowd(500, 200));
+    lock.commit();
+}
+
+/// The content of each table, read in that order and told in the order of their names.
+std::string stateOf(const Folder& folder, const std::vector<const Layout*>& order, Access access) {
+    std::map<std::string, std::string> contents;
+    for (const Layout* layout : order) {
+        contents[layout->name()] = contentOf(Table(folder, *layout, access));
+    }
+    std::string state;
+    for (const auto& [name, content] : contents) state += name + '\n' + content;
+    return state;
+}
+
+class FaultsTogether : public ::testing::Test {
+protected:
+    FaultsTogether() {
+        for (const Layout* layout : together) Table::create(folder, *layout, crowd(1, 60));
+        start = filesIn(folder);
+        before = stateOf(folder, together, Access::readOnly);
+        writeTogether(folder);
+        after = stateOf(folder, together, Access::readOnly);
+    }
+
+    int sweepWrite(Fault fault, const std::function<void(bool failed)>& check) {
+        return sweep(
+            fault, [&] { putFiles(folder, start); },
+            [&](FileSystem& system) { writeTogether(Folder(folder.path(), system)); }, check);
+    }
+
+    const TempFolder temp;
+    const Folder folder = unflushed(temp);
+    Files start;
+    std::string before;
+    std::string after;
+};
+
+TEST_F(FaultsTogether, LeaveEveryTableOldOrEveryTableNew) {
+    const std::vector<const Layout*> lastFirst(together.rbegin(), together.rend());
+    for (const Fault fault : {Fault::once, Fault::diskFull, Fault::cutOff}) {
+        const int calls = sweepWrite(fault, [&](bool failed) {
+            const Files left = filesIn(folder);
+            // Whichever table is read first, by whatever opening, finds the same state.
+            for (const auto* order : {&together, &lastFirst}) {
+                putFiles(folder, left);
+                const std::string seen = stateOf(folder, *order, Access::readOnly);
+                EXPECT_TRUE(filesIn(folder) == left) << "a read-only opening wrote";
+                EXPECT_EQ(stateOf(folder, *order, Access::shared), seen);
+                EXPECT_TRUE(seen == before || seen == after) << "a mix of both";
+                if (fault != Fault::cutOff || seen != after) {
+                    EXPECT_TRUE(seen == (failed ? before : after));
+                }
+            }
+            // So do readers that know nothing of journals, once a program has started here.
+            putFiles(folder, left);
+            Table::recoverIn(folder);
+            EXPECT_THAT(folder.files("*.JNL"), ::testing::IsEmpty());
+            EXPECT_EQ(stateOf(folder, lastFirst, Access::readOnly),
+                      stateOf(folder, lastFirst, Access::shared));
+
+            writeTogether(folder);
+            EXPECT_THAT(folder.files("*.JNL"), ::testing::IsEmpty());
+        });
+        EXPECT_GE(calls, fault == Fault::diskFull ? 2 : 20);
+    }
+}
+
+TEST_F(FaultsTogether, DuringTheRecoveryDoNoHarm) {
+    Files halfWritten;  // at the last moment at which the step is still undone
+    sweepWrite(Fault::cutOff, [&](bool) {
+        const Files left = filesIn(folder);
+        if (left.contains("AMIGOS.JNL") && left.at("AMIGOS.JNL").starts_with("XUD")) {
+            halfWritten = left;
+        }
+    });
+    ASSERT_TRUE(halfWritten.contains("PEOPLE.JNL") && halfWritten.contains("VECINOS.JNL"));
+
+    for (const Layout* firstRead : {&amigos, &vecinos}) {
+        for (const Fault fault : {Fault::once, Fault::diskFull, Fault::cutOff}) {
+            const int calls = sweep(
+                fault, [&] { putFiles(folder, halfWritten); },
+                [&](FileSystem& system) {
+                    TableFiles files(Folder(folder.path(), system), firstRead->name(),
+                                     Access::shared);
+                    const RangeLock gate = files.beginReading();
+                },
+                [&](bool) { EXPECT_TRUE(stateOf(folder, together, Access::shared) == before); });
+            EXPECT_EQ(calls == 0, fault == Fault::diskFull) << "undoing needs no free space";
+        }
+    }
+}
+
+/// Runs `changing` at the first change of a table's own files.
+class ChangeWatcher : public FaultyFileSystem {
+public:
+    explicit ChangeWatcher(std::function<void()> changing) : changing_(std::move(changing)) {}
+
+    std::unique_ptr<File> open(const Path& path, OpenMode mode) override {
+        auto file = FaultyFileSystem::open(path, mode);
+        if (path.extension() == ".JNL") return file;
+        return std::make_unique<Watched>(*this, std::move(file));
+    }
+
+private:
+    struct Watched : File {
+        Watched(ChangeWatcher& watcher, std::unique_ptr<File> real)
+            : watcher(watcher), real(std::move(real)) {}
+
+        std::size_t read(std::uint64_t at, std::span<char> into) override {
+            return real->read(at, into);
+        }
+        void write(std::uint64_t at, std::string_view bytes) override {
+            if (auto changing = std::exchange(watcher.changing_, {})) changing();
+            real->write(at, bytes);
+        }
+        std::uint64_t size() override { return real->size(); }
+        void resize(std::uint64_t size) override { real->resize(size); }
+        void sync() override { real->sync(); }
+        bool tryLock(ByteRange range, LockMode mode) override { return real->tryLock(range, mode); }
+        void unlock(ByteRange range) noexcept override { real->unlock(range); }
+
+        ChangeWatcher& watcher;
+        std::unique_ptr<File> real;
+    };
+
+    std::function<void()> changing_;
+};
+
+TEST_F(FaultsTogether, KeepEveryReaderOutUntilTheStepIsWhole) {
+    std::vector<std::future<std::string>> reads;
+    ChangeWatcher watcher([&] {
+        for (const Layout* layout : together) {
+            for (const Access access : {Access::readOnly, Access::shared}) {
+                reads.push_back(std::async(std::launch::async, [&, layout, access] {
+                    return contentOf(Table(folder, *layout, access));
+                }));
+            }
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+        for (const auto& read : reads) {
+            EXPECT_EQ(read.wait_until(deadline), std::future_status::timeout);
+        }
+    });
+    putFiles(folder, start);
+    writeTogether(Folder(folder.path(), watcher));
+    std::string seen;
+    for (auto& read : reads) seen += read.get();
+    std::string expected;
+    for (const Layout* layout : together) {
+        const std::string content = contentOf(Table(folder, *layout, Access::readOnly));
+        expected += content + content;
+    }
+    EXPECT_TRUE(seen == expected);
+}
+
+TEST_F(FaultsTogether, EachStepIsOnTheDiskBeforeTheNextBegins) {
+    putFiles(folder, start);
+    FlushWatcher watcher;
+    writeTogether(Folder(folder.path(), watcher));
+    EXPECT_THAT(watcher.unflushed, ::testing::IsEmpty());
 }
 
 }  // namespace

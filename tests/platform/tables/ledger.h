@@ -22,4 +22,9 @@ inline std::string textOf(std::int64_t writer, std::int64_t serial) {
     return std::string(static_cast<std::size_t>(serial % 50), '.') + std::to_string(writer);
 }
 
+/// Two tables that one program writes together: each step adds 1 to the count of every row of both.
+inline const Layout left("LEFT", {COUNT, TEXT});
+inline const Layout right("RIGHT", {COUNT, TEXT});
+inline constexpr int pairedRows = 2000;
+
 }  // namespace xud::ledger

@@ -1,5 +1,6 @@
 // One writer of the ledger in the working folder, until it is killed. After each write it makes its
-// file ENTRIESn or VISITSn as long as the count that it has just been told is stored.
+// file ENTRIESn or VISITSn as long as the count that it has just been told is stored. Given
+// "together", it writes the two paired tables instead.
 
 #include <thread>
 
@@ -41,6 +42,28 @@ std::int64_t addVisit(Table& table, int writer) {
     return visits;
 }
 
+/// Makes its file STEPS as long as the count that it has just been told is stored.
+void writeTogether() {
+    const Folder folder = Folder::current();
+    const auto receipt = folder.system().open(folder.pathOf("STEPS"), OpenMode::write);
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+    Table first(folder, left);
+    Table second(folder, right);
+    while (std::chrono::steady_clock::now() < limit) {
+        std::vector<TableLock> locks;
+        for (Table* table : {&first, &second}) {
+            locks.push_back(patiently([&] { return table->tryLock(); }));
+            table->updateAll([&](Row& row) {
+                row.set(COUNT, row[COUNT] + 1);
+                row.set(TEXT, textOf(0, row[COUNT]));
+            });
+        }
+        TablesLock lock(std::move(locks));
+        lock.commit();
+        receipt->resize(first.first().value()[COUNT]);
+    }
+}
+
 void run(int writer) {
     const Folder folder = Folder::current();
     const auto receipt = [&](const std::string& name) {
@@ -61,5 +84,9 @@ void run(int writer) {
 }  // namespace xud::ledger
 
 int main(int, char** argv) {
-    xud::ledger::run(std::stoi(argv[1]));
+    if (std::string_view(argv[1]) == "together") {
+        xud::ledger::writeTogether();
+    } else {
+        xud::ledger::run(std::stoi(argv[1]));
+    }
 }

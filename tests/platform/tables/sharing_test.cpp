@@ -106,5 +106,58 @@ TEST_F(Sharing, EightWritersLoseAndDoubleNothingWhileSomeAreKilled) {
     EXPECT_TRUE(Table(folder, layout).tryLock()) << "a lock outlived its program";
 }
 
+/// The count that every row of the table holds.
+std::int64_t countIn(const Table& table) {
+    const Rows rows = table.rows();
+    EXPECT_EQ(rows.size(), std::size_t{pairedRows});
+    for (const Row& row : rows) EXPECT_EQ(row[COUNT], rows.front()[COUNT]);
+    return rows.front()[COUNT];
+}
+
+TEST(SharingTogether, AStepIsSeenInBothTablesOrInNeitherWhileItsWriterIsKilled) {
+    const TempFolder folder;
+    for (const Layout* layout : {&left, &right}) {
+        Table::create(folder, *layout, Rows(pairedRows, Row(*layout)));
+    }
+    folder.write("STEPS", "");
+    const Table readers[][2] = {
+        {{folder, left, Access::readOnly}, {folder, right, Access::readOnly}},
+        {{folder, left}, {folder, right}}};
+
+    std::mt19937 random(1);
+    int crossed = 0;
+    // Unless a step came between the two readings of the left, the right was read between the
+    // same steps.
+    const auto read = [&] {
+        const auto& [first, second] = readers[random() % 2];
+        const std::int64_t before = countIn(first);
+        const std::int64_t seen = countIn(second);
+        if (countIn(first) == before) {
+            EXPECT_EQ(seen, before);
+        } else {
+            ++crossed;
+        }
+    };
+    for (int kill = 0; kill < 20 && !::testing::Test::HasFailure(); ++kill) {
+        Process writer(Command{testChild(), {"together"}, folder.path()});
+        // Once it has made a step, it is killed in the middle of another or between two.
+        const std::int64_t told = std::ssize(folder.read("STEPS"));
+        while (std::ssize(folder.read("STEPS")) == told && !writer.status()) read();
+        const auto until =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(random() % 20);
+        while (std::chrono::steady_clock::now() < until) read();
+        EXPECT_FALSE(writer.status()) << "the writer ended by itself";
+        writer.kill();
+        writer.wait();
+        const std::int64_t acknowledged = std::ssize(folder.read("STEPS"));
+        const std::int64_t stored = countIn(readers[kill % 2][1]);
+        EXPECT_EQ(countIn(readers[kill % 2][0]), stored);
+        EXPECT_THAT(stored - acknowledged, ::testing::AnyOf(0, 1));
+        folder.write("STEPS", std::string(static_cast<std::size_t>(stored), '\0'));
+    }
+    EXPECT_GT(countIn(readers[1][0]), 20);
+    EXPECT_GT(crossed, 0) << "no step was ever seen under way";
+}
+
 }  // namespace
 }  // namespace xud::ledger

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <gmock/gmock.h>
+
+#include <functional>
 #include <map>
 #include <string>
 
@@ -31,8 +34,8 @@ struct FolderState {
 
 /// What the three tables of the cycle hold.
 struct CycleState {
-    explicit CycleState(const Folder& folder) {
-        const CycleTables tables(Folder(folder.path(), withoutFlushes()));
+    explicit CycleState(const Folder& folder, Access access = Access::shared) {
+        const CycleTables tables(Folder(folder.path(), withoutFlushes()), access);
         employees = tables.employees.rows();
         lines = tables.lines.rows();
         months = tables.months.rows();
@@ -51,5 +54,32 @@ struct CycleState {
     Rows lines;
     Rows months;
 };
+
+/// Strikes each call of `attempt` in turn, with each kind of fault, and then has the next program
+/// start in the folder with `startUp`. From then on even a reader that knows nothing of journals
+/// must find in `State`, made of the folder and an `Access`, either the state that an attempt left
+/// untouched leaves, or, after a failure, the state from before. Nothing half done.
+template <class State>
+void expectWholeOrNothing(const Folder& folder, const std::function<void(FileSystem&)>& attempt,
+                          const std::function<void(const Folder&)>& startUp) {
+    const FolderState start(folder);
+    const State before(folder, Access::readOnly);
+    attempt(withoutFlushes());
+    const State after(folder, Access::readOnly);
+    ASSERT_FALSE(after == before);
+
+    const Folder unflushed(folder.path(), withoutFlushes());
+    for (const Fault fault : {Fault::cutOff, Fault::once, Fault::diskFull}) {
+        const int calls = sweep(
+            fault, [&] { start.restoreIn(folder); }, attempt,
+            [&](bool failed) {
+                startUp(unflushed);
+                EXPECT_THAT(folder.files("*.JNL"), testing::IsEmpty());
+                const State seen(folder, Access::readOnly);
+                EXPECT_TRUE(seen == after || (failed && seen == before)) << "half done";
+            });
+        EXPECT_GE(calls, 3) << fault;
+    }
+}
 
 }  // namespace xud

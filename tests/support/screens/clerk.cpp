@@ -52,6 +52,18 @@ void sendClick(QWidget* widget, QPoint where) {
     if (target && target->isVisible()) QTest::mouseRelease(target, Qt::LeftButton, {}, where);
 }
 
+/// The text that the key gives, as a keyboard gives it with Caps Lock on, which the program keeps
+/// so: the character with Alt too, and the control character of a letter with Ctrl.
+QString textOf(QKeyCombination pressed) {
+    const int key = pressed.key();
+    if (key < Qt::Key_Space || key > Qt::Key_AsciiTilde) return {};
+    const bool isLetter = key >= Qt::Key_A && key <= Qt::Key_Z;
+    if (isLetter && pressed.keyboardModifiers().testFlag(Qt::ControlModifier)) {
+        return QChar(key - Qt::Key_A + 1);
+    }
+    return QChar(key);
+}
+
 QPoint centreOfCell(QAbstractItemView& view, int row, int column) {
     const QModelIndex cell = view.model()->index(row, column);
     if (!cell.isValid()) throw std::runtime_error("there is no such cell");
@@ -133,7 +145,7 @@ void Clerk::type(const std::string& text) const {
 void Clerk::press(const std::string& keys) const {
     const QKeyCombination pressed = QKeySequence(toQt(keys))[0];
     const Qt::Key key = keys == "Shift+Tab" ? Qt::Key_Backtab : pressed.key();
-    act([=] { sendKey(key, pressed.keyboardModifiers(), key == Qt::Key_Space ? " " : ""); });
+    act([=] { sendKey(key, pressed.keyboardModifiers(), textOf(pressed)); });
 }
 
 void Clerk::fill(const std::string& box, const std::string& text) const {

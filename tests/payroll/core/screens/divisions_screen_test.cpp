@@ -41,28 +41,44 @@ TEST_F(DivisionsScreen, AddsAndModifiesFromTheKeyboard) {
               "1|PEÑA|8|PEÑA S.A.|1020|TEXTIL|CALLE 1|01-2|228\n");
 }
 
-TEST_F(DivisionsScreen, DeletesOnlyADivisionThatNoMonthNames) {
-    company.addDivision(5, "VENTAS", 1);
+TEST_F(DivisionsScreen, TheKeysOfGreyedButtonsAndPadsTypeNothing) {
+    open("pl_divi");
+    clerk.press("Alt+A");
+    clerk.type("ALMACEN");
+    for (const char* key : {"Alt+S", "Alt+L", "Alt+E"}) clerk.press(key);
+    clerk.type("\n1");
+    clerk.press("Alt+A");
+    EXPECT_EQ(clerk.dismiss().text, "     Datos ingresados  ");
+    EXPECT_THAT(clerk.column("Grid1", 1), ElementsAre("ALMACEN"));
+}
+
+TEST_F(DivisionsScreen, DeletesOnlyADivisionThatNoEmployeeAndNoMonthNames) {
     company.addDivision(2, "PLANTA", 2);
+    company.addDivision(5, "VENTAS", 1);
+    company.addDivision(7, "ALMACEN", 3);
     company.append(pl_emplm::layout(), {employee(1, {{record::DIVISION, 2}})});
-    company.append(pl_emple::layout(), {employee(1, {{record::DIVISION, 5}})});
+    company.append(pl_emple::layout(),
+                   {employee(1, {{record::DIVISION, 5}}), employee(2, {{record::DIVISION, 7}})});
+    Table employees(company.folder(), pl_emple::layout());
+    writeLocked(employees, neverWaits, [&] { employees.markDeleted(where(record::NUMERO, 2)); });
     open("pl_divi");
 
-    clerk.press("Alt+B");
-    EXPECT_FALSE(clerk.isEnabled("NOM_DIVI"));
-    clerk.press("Alt+A");
-    EXPECT_EQ(clerk.dismiss(),
-              (Message{"ERROR!!! No debe borrar Division  ---> PLANTA  Por que tiene Movimiento ",
-                       "Borrado de Datos", Icon::stop}));
-    clerk.type("\n");
-
-    clerk.press("Down");
+    for (const char* used : {"PLANTA", "VENTAS"}) {
+        clerk.press("Alt+B");
+        EXPECT_FALSE(clerk.isEnabled("NOM_DIVI"));
+        clerk.press("Alt+A");
+        EXPECT_EQ(clerk.dismiss(), (Message{"ERROR!!! No debe borrar Division  ---> " +
+                                                std::string(used) + "  Por que tiene Movimiento ",
+                                            "Borrado de Datos", Icon::stop}));
+        clerk.type("\n");
+        clerk.press("Down");
+    }
     clerk.press("Alt+B");
     clerk.press("Alt+A");
     EXPECT_EQ(clerk.dismiss().text, "    Datos Borrados");
-    EXPECT_THAT(clerk.column("Grid1", 1), ElementsAre("PLANTA"));
+    EXPECT_THAT(clerk.column("Grid1", 1), ElementsAre("PLANTA", "VENTAS"));
     clerk.press("Alt+A");
-    EXPECT_EQ(clerk.text("NO_DIVI"), "3");
+    EXPECT_EQ(clerk.text("NO_DIVI"), "6");
 }
 
 TEST_F(DivisionsScreen, SeesWhatAnotherUserWroteWhileItWaitedForTheLock) {

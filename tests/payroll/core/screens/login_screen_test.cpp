@@ -70,6 +70,15 @@ TEST_F(Login, TheUserBoxIsLeftOnlyByEnterTabOrAnArrow) {
     EXPECT_EQ(clerk.focus(), "TxtUFV");
 }
 
+TEST_F(Login, AltWithALetterOfAGreyedPadOrOfNothingTypesNothing) {
+    openLogin();
+    clerk.type("\n\n\nadmin\nclave");
+    for (const char* key : {"Alt+L", "Alt+S", "Alt+X"}) clerk.press(key);
+    EXPECT_EQ(clerk.text("txtclave"), "clave");
+    clerk.press("Alt+A");
+    EXPECT_TRUE(isAtMenu());
+}
+
 TEST_F(Login, RightsGreySingleBarsThroughEveryLaterScreen) {
     logIn("operador");
     open("pl_index");

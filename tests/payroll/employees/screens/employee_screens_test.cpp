@@ -1,3 +1,5 @@
+#include <QLineEdit>
+
 #include "payroll/core/tables.h"
 #include "payroll/employees/employee_register.h"
 #include "payroll/employees/payroll_record.h"
@@ -39,6 +41,21 @@ protected:
     Message accept() {
         clerk.press("Alt+A");
         return clerk.dismiss();
+    }
+    /// The withdrawal date is refused whether it is being left or the focus has come to leave it
+    /// some other way, and the form can still be cancelled.
+    void refuseAnImpossibleWithdrawal() {
+        const Message impossible{"Fecha no válida", "Ingreso de Datos", Icon::stop};
+        clerk.fill("TxtFe_Retiro", "31022024");  // typed full, it would move on
+        EXPECT_EQ(clerk.dismiss(), impossible);
+        EXPECT_EQ(accept(), impossible);
+        clerk.fill("TxtFe_Retiro", "");
+        clerk.click("Txtcargo");
+        clerk.look(
+            [] { static_cast<QLineEdit&>(Clerk::find("TxtFe_Retiro")).setText("30/02/2024"); });
+        EXPECT_EQ(accept(), impossible);
+        EXPECT_EQ(clerk.focus(), "TxtFe_Retiro");
+        clerk.press("Alt+C");
     }
     /// The rate boxes in white, of the two rates that differ and one that all pay.
     std::vector<std::string> litRates() const {
@@ -311,6 +328,18 @@ TEST_F(EmployeeScreens, WithoutAnOpenMonthOrABranchTheFormCanOnlyBeLeft) {
     EXPECT_EQ(clerk.screen(), "pl_m_emp");
 }
 
+TEST_F(EmployeeScreens, AnImpossibleDateWritesNothing) {
+    hire({employee(1, {{FE_RETIRO, Date(2024, 2, 15)}, {MOTIRETIRO, 1}})});
+    const Rows recorded = stored();
+    open("pl_m_emp");
+    for (const char* button : {"Command2", "Command1"}) {  // modify, and add
+        pickFirstAnd(button);
+        refuseAnImpossibleWithdrawal();
+        EXPECT_EQ(clerk.screen(), "pl_m_emp");
+    }
+    EXPECT_TRUE(stored() == recorded);
+}
+
 class ClosedMonthEditor : public EmployeeScreens {
 public:
     ~ClosedMonthEditor() override { clerk.closeEverything(); }
@@ -372,6 +401,16 @@ TEST_F(ClosedMonthEditor, CorrectsTheIdentityOfOneRowAndNoAmount) {
     expected.back().set(FE_RETIRO, Date(2023, 5, 15));
     expected.back().set(MOTIRETIRO, 2);
     EXPECT_TRUE(company.rows(pl_emplm::layout()) == expected);
+}
+
+TEST_F(ClosedMonthEditor, AnImpossibleDateLeavesTheRowAsItWas) {
+    const Rows recorded = {
+        employee(1, {{NO_MES, 2}, {ANIO, 2024}, {FE_RETIRO, Date(2024, 2, 15)}, {MOTIRETIRO, 1}})};
+    company.append(pl_emplm::layout(), recorded);
+    edit(1, 2, 2024);
+    refuseAnImpossibleWithdrawal();
+    EXPECT_TRUE(isAtMenu());
+    EXPECT_TRUE(company.rows(pl_emplm::layout()) == recorded);
 }
 
 TEST_F(ClosedMonthEditor, CanOnlyBeCancelledWithoutItsRow) {

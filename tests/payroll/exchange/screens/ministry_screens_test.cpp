@@ -145,6 +145,37 @@ TEST_F(MinistryScreens, ACorrectionNeedsAMonthFrom2018APickAndAYes) {
                                         Icon::information}));
 }
 
+TEST_F(MinistryScreens, ACorrectionIsOfferedTheRowThatWasPicked) {
+    // The first employee in the table has a document that begins with the other's, or a passport.
+    for (const char* first : {"4000002B", "E1234567"}) {
+        company.update(
+            pl_emplm::layout(), [&](Row& row) { row.set(CNTDOCIDEN, first); }, where(NUMERO, 1));
+        open("pl_mesxls");
+        clerk.choose("CMB_Periodo", 1);
+        for (const auto& [line, document] : {std::pair{0, "4000002"}, {1, first}}) {
+            clerk.doubleClickCell("Grid1", line, documentColumn);
+            clerk.press("Alt+M");
+            EXPECT_THAT(clerk.answer(Answer::no).text,
+                        HasSubstr("identidad :  " + std::string(document) + "\n"));
+            clerk.dismiss();
+        }
+        clerk.press("Alt+S");
+    }
+
+    open("pl_mesxls");
+    clerk.choose("CMB_Periodo", 1);
+    clerk.doubleClickCell("Grid1", 1, documentColumn);
+    clerk.press("Alt+M");
+    clerk.answer(Answer::yes);
+    clerk.fill("TxtAP_PATERNO", "QUISPE");
+    clerk.press("Alt+A");
+    EXPECT_EQ(clerk.dismiss().text, "Datos del Empleado Modificado");
+    const Rows corrected = company.rows(pl_emplm::layout(), where(AP_PATERNO, "QUISPE"));
+    ASSERT_EQ(corrected.size(), 1U);
+    EXPECT_EQ(corrected[0][CNTDOCIDEN], "E1234567");
+    EXPECT_EQ(corrected[0][NO_MES], 1);
+}
+
 TEST_F(MinistryScreens, ACorrectionChangesTheIdentityOfOneRowAndNoAmount) {
     const Rows before = company.rows(pl_emplm::layout());
     open("pl_mesxls");

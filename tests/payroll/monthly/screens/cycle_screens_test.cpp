@@ -115,19 +115,18 @@ TEST_F(CycleScreens, CloseShowsTheStatusesAndClosesOnlyTheMonthThatItNames) {
     EXPECT_EQ(state().statuses(), "NNNSSPNNNNNN");
 }
 
-TEST_F(CycleScreens, EachScreenFirstFinishesACloseThatWasCutOff) {
-    company.append(pl_emple::layout(), {employee(1, {{BASICO, 9000}})});
-    computeTestMonth(company, 4, [](Row& row) { row.set(FORMULARIO, 900); });
-    company.openMonth(5);
-    const FolderState cutOff(company.folder());
+TEST_F(CycleScreens, CloseRefusesAMonthNotComputedAndChangesNothing) {
+    company.append(pl_emple::layout(), {employee(1)});
+    closeTestMonths(company, {4});
+    open("pl_cierre");
+    EXPECT_EQ(clerk.text("Check5"), "Procesado (sin cierre)");
+    const FolderState before(company.folder());
 
-    for (const char* screen : {"pl_pplanilla", "pl_cierre", "pl_sal_a"}) {
-        cutOff.restoreIn(company.folder());
-        open(screen);
-        EXPECT_EQ(state().lines[0][PROCESADO], "S") << screen;
-        EXPECT_EQ(state().employees[0][SALDO_ANT], 1594.72_dec) << screen;
-        clerk.press("Alt+C");
-    }
+    EXPECT_EQ(confirmClose(), (Message{"NO FUE PROCESADA LA PLANILLA DE MAYO\n"
+                                       "Ejecute <<Procesar Planilla>> antes del Cierre del mes ",
+                                       "Planilla no Procesada", Icon::stop}));
+    EXPECT_EQ(clerk.screen(), "pl_cierre");
+    EXPECT_TRUE(FolderState(company.folder()) == before);
 }
 
 TEST_F(CycleScreens, OpeningAsksBeforeStartingOverAndNeedsThePreviousYear) {

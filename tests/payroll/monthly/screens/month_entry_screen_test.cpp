@@ -120,6 +120,18 @@ TEST_F(MonthEntryScreen, NamesAnEmployeeAddedMeanwhile) {
     EXPECT_EQ(clerk.screen(), "pl_pplanilla");
 }
 
+TEST_F(MonthEntryScreen, NamesTheFileOfADamagedCodeAndDoesNotOpen) {
+    company.append(pl_emple::layout(), {employee(4321)});
+    const Folder& folder = company.folder();
+    std::string bytes = folder.read("PL_EMPLE.DBF");
+    bytes.replace(bytes.find("4321"), 4, "43X1");
+    folder.write("PL_EMPLE.DBF", bytes);
+
+    open("pl_pplanilla");
+    EXPECT_THAT(clerk.dismiss().text, HasSubstr("PL_EMPLE.DBF está dañada: el campo NUMERO"));
+    EXPECT_TRUE(isAtMenu());
+}
+
 TEST_F(MonthEntryScreen, AnAmountTooWideNamesTheEmployeeAndKeepsRowsAndEntries) {
     company.update(
         pl_emple::layout(), [](Row& row) { row.set(BASICO, 999'999'999); }, where(NUMERO, 2));

@@ -31,7 +31,13 @@ protected:
 
 TEST_F(SlipScreenTest, PrintsNothingWithoutALoadedMonth) {
     open("pl_papeleta");
-    EXPECT_EQ(clerk.text("cmb_mes_pla") + ' ' + clerk.focus(), "Enero Grid1");
+    EXPECT_EQ(clerk.text("cmb_mes_pla") + '|' + clerk.focus(), "|Grid1");
+    clerk.press("Alt+T");  // no month is shown, so none is said to be unprocessed
+    EXPECT_EQ(clerk.dismiss(),
+              (Message{"Seleccione el mes para la impresion ", "Mes", Icon::information}));
+    EXPECT_EQ(clerk.focus(), "cmb_mes_pla");
+    clerk.choose("cmb_mes_pla", 1);
+    EXPECT_EQ(clerk.dismiss(), (Message{noMonth, notProcessed}));
     clerk.press("Alt+I");
     EXPECT_EQ(clerk.dismiss(), (Message{noMonth, notProcessed, Icon::information}));
     EXPECT_EQ(clerk.focus(), "cmb_mes_pla");
