@@ -61,6 +61,9 @@ public:
     virtual void syncFolder(const Path& path) = 0;
 
     virtual EntryKind kindOf(const Path& path);
+    /// The path of an entry that is there, with its name as the disk spells it. Where names match
+    /// only as they are spelt, that is the name as given.
+    virtual Path spellingOf(const Path& path) { return path; }
     virtual std::vector<Path> list(const Path& folder);
     /// A folder that is already there is no failure.
     virtual void makeFolder(const Path& path);

@@ -138,6 +138,16 @@ public:
 
     // Flushing a file flushes its name too, and renames are written through.
     void syncFolder(const Path&) override {}
+
+    // Names match in any letter case, so the one given may differ from the one on the disk.
+    Path spellingOf(const Path& path) override {
+        WIN32_FIND_DATAW found{};
+        const HANDLE search = FindFirstFileExW(path.c_str(), FindExInfoBasic, &found,
+                                               FindExSearchNameMatch, nullptr, 0);
+        if (search == INVALID_HANDLE_VALUE) return path;
+        FindClose(search);
+        return Path(path).replace_filename(found.cFileName);
+    }
 };
 
 }  // namespace
