@@ -18,6 +18,11 @@ using Path = std::filesystem::path;
 std::string toText(const Path& path);
 Path toPath(std::string_view text);
 
+/// The path for a library that opens files by a name of bytes: on Windows those of the system's
+/// code page, in which a folder whose name it cannot spell goes by its short name. Throws `Error`
+/// when it has no spelling at all.
+std::string narrowName(const Path& path);
+
 struct ByteRange {
     std::uint64_t offset;
     std::uint64_t length;
