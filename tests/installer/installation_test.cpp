@@ -10,6 +10,7 @@
 #include "platform/system/process.h"
 #include "tests/support/company/test_company.h"
 #include "tests/support/faulty_file_system.h"
+#include "tests/support/stand_in_program.h"
 
 namespace xud {
 namespace {
@@ -71,8 +72,8 @@ TEST(Installation, ASecondRunChangesTheProgramsAloneEvenWhileOneRuns) {
                   company.rows(empresas::recordLayout()));
 
     const TempFolder built;
-    const Folder programs(findProgram("sleep").value().parent_path());
-    programs.copyAs("sleep", built, payroll);
+    const Path sleeping = sleeper();
+    Folder(sleeping.parent_path()).copyAs(toText(sleeping.filename()), built, payroll);
     built.write("launcher", "first");
     refreshPrograms(install, built, "launcher");
     Process running({company.folder().pathOf(payroll), {"60"}});
