@@ -18,6 +18,8 @@ void makeTemplate(const InstallTree& install, const FirstUsers& users) {
 }
 
 void placeProgram(const std::string& name, const Folder& built, const Folder& to) {
+    const std::string aside = name + ".OLD";
+    ifPossible([&] { to.erase(aside); });  // once the program that was set aside has ended
     if (to.hasFile(name) && to.read(name) == built.read(name)) return;
 
     const std::string fresh = name + ".NEW";
@@ -27,7 +29,7 @@ void placeProgram(const std::string& name, const Folder& built, const Folder& to
         to.system().rename(to.pathOf(fresh), target);
     } catch (const Error&) {
         // Windows lets a running program be renamed, but not replaced.
-        to.system().rename(target, to.pathOf(name + ".OLD"));
+        to.system().rename(target, to.pathOf(aside));
         to.system().rename(to.pathOf(fresh), target);
     }
     to.system().syncFolder(to.path());

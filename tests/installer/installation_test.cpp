@@ -79,6 +79,9 @@ TEST(Installation, ASecondRunChangesTheProgramsAloneEvenWhileOneRuns) {
     Process running({company.folder().pathOf(payroll), {"60"}});
 
     auto expected = contentsOf(install.root());
+    const Path runningFile = company.folder().path().lexically_relative(install.root().path()) /
+                             (std::string(payroll) + ".OLD");
+    const std::string runningProgram = expected.at(runningFile.parent_path() / payroll);
     expected["launcher"] = "second launcher";
     for (const Path folder : {"FILES", "01-EMPRE/2024", "01-EMPRE/2025"}) {
         expected[folder / payroll] = "second";
@@ -88,9 +91,18 @@ TEST(Installation, ASecondRunChangesTheProgramsAloneEvenWhileOneRuns) {
     completeTree(install, [](Account) -> std::string { throw std::logic_error("asked again"); });
     refreshPrograms(install, built, "launcher");
 
-    EXPECT_TRUE(contentsOf(install.root()) == expected);
+    // Windows lets a running program be renamed but not replaced, so it stands aside while it runs,
+    // and the next run clears it away.
+    auto contents = contentsOf(install.root());
+    if (const auto aside = contents.extract(runningFile)) {
+        EXPECT_EQ(aside.mapped(), runningProgram);
+    }
+    EXPECT_TRUE(contents == expected);
     EXPECT_EQ(running.status(), std::nullopt);
     running.kill();
+    running.wait();
+    refreshPrograms(install, built, "launcher");
+    EXPECT_TRUE(contentsOf(install.root()) == expected);
 }
 
 TEST(Installation, OneThatWasCutOffIsFinishedByTheNextRun) {
