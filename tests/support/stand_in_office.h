@@ -14,6 +14,8 @@ namespace xud {
 /// too, which Windows keeps in the user's profile.
 class StandInOffice {
 public:
+    /// On Windows one that is to fail is no program at all, which fails as it starts there without
+    /// fail: under Wine an ending status may come later than the export waits for one.
     explicit StandInOffice(int exitStatus = 0);
 
     void uninstall() const;

@@ -6,8 +6,12 @@ namespace xud {
 StandInOffice::StandInOffice(int exitStatus)
     : searchPath_("PATH", toText(folder_.path())), temporaryFolder_("TMP", toText(folder_.path())) {
     folder_.write("opened", "");
-    folder_.write("acts", "open\nexit " + std::to_string(exitStatus) + '\n');
-    std::filesystem::copy_file(standInProgram(), folder_.pathOf("soffice.exe"));
+    if (exitStatus != 0) {
+        folder_.write("soffice.exe", "no program");
+    } else {
+        folder_.write("acts", "open\n");
+        std::filesystem::copy_file(standInProgram(), folder_.pathOf("soffice.exe"));
+    }
 }
 
 void StandInOffice::uninstall() const {
