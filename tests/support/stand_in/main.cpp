@@ -16,7 +16,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -83,7 +82,8 @@ int main() {
         std::getline(act >> std::ws, operand);
         if (verb == "make") {
             fs::path file = archiveOf(words);
-            std::ofstream(file += fromUtf8(operand), std::ios::binary);
+            file += fromUtf8(operand);
+            const std::ofstream made(file, std::ios::binary);
         } else if (verb == "await") {
             const auto deadline = std::chrono::steady_clock::now() + 20s;
             while (!fs::exists(fromUtf8(operand)) && std::chrono::steady_clock::now() < deadline) {
@@ -94,7 +94,7 @@ int main() {
                 append(here / "opened", utf8(words[2]));
             }
         } else if (verb == "kill") {
-            TerminateProcess(GetCurrentProcess(), 1);  // the status of one ended by the task list
+            TerminateProcess(GetCurrentProcess(), 1);  // as the task manager ends a program
         } else if (verb == "exit") {
             return std::stoi(operand);
         }
