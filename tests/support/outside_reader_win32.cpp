@@ -46,12 +46,13 @@ Outcome outcomeOf(const std::vector<std::string>& command) {
     script += " </dev/null >out 2>err\necho $? >status.part && mv status.part status\n";
     folder.write("run", script);
 
-    const std::wstring program = shell().value();
+    const std::optional<Path> program = shell();
+    if (!program) throw std::runtime_error("The outside readers run under Wine alone.");
     std::wstring line = L"sh \"" + toPath(hostPathOf(folder.pathOf("run")).value()).native() + L'"';
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started{};
-    if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+    if (!CreateProcessW(program->c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                         &startup, &started)) {
         throw std::runtime_error("The host's shell did not start.");
     }
