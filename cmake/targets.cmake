@@ -64,8 +64,9 @@ function(folder_tests folder)
 
     if(CMAKE_CROSSCOMPILING)
         # One test for the whole program: listing its cases would start Wine before its fixture.
+        # Under Wine every file call costs several times as much, so the fault sweeps take minutes.
         add_test(NAME ${target} COMMAND ${target})
-        set_tests_properties(${target} PROPERTIES FIXTURES_REQUIRED wine)
+        set_tests_properties(${target} PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 900)
     else()
         gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
     endif()

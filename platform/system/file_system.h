@@ -18,6 +18,11 @@ using Path = std::filesystem::path;
 std::string toText(const Path& path);
 Path toPath(std::string_view text);
 
+/// The path for a library that opens files by a name of bytes: on Windows those of the system's
+/// code page, in which a folder whose name it cannot spell goes by its short name. Throws `Error`
+/// when it has no spelling at all.
+std::string narrowName(const Path& path);
+
 struct ByteRange {
     std::uint64_t offset;
     std::uint64_t length;
@@ -61,6 +66,9 @@ public:
     virtual void syncFolder(const Path& path) = 0;
 
     virtual EntryKind kindOf(const Path& path);
+    /// The path of an entry that is there, with its name as the disk spells it. Where names match
+    /// only as they are spelt, that is the name as given.
+    virtual Path spellingOf(const Path& path) { return path; }
     virtual std::vector<Path> list(const Path& folder);
     /// A folder that is already there is no failure.
     virtual void makeFolder(const Path& path);

@@ -118,6 +118,10 @@ public:
 
 }  // namespace
 
+std::string narrowName(const Path& path) {
+    return toText(path);
+}
+
 FileSystem& realFileSystem() {
     static PosixFileSystem instance;
     return instance;

@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "platform/system/file_system.h"
@@ -138,9 +139,44 @@ public:
 
     // Flushing a file flushes its name too, and renames are written through.
     void syncFolder(const Path&) override {}
+
+    // Names match in any letter case, so the one given may differ from the one on the disk.
+    Path spellingOf(const Path& path) override {
+        WIN32_FIND_DATAW found{};
+        const HANDLE search = FindFirstFileExW(path.c_str(), FindExInfoBasic, &found,
+                                               FindExSearchNameMatch, nullptr, 0);
+        if (search == INVALID_HANDLE_VALUE) return path;
+        FindClose(search);
+        return Path(path).replace_filename(found.cFileName);
+    }
 };
 
+/// Nothing where a character of the text has no place in the code page.
+std::optional<std::string> inCodePage(const std::wstring& text) {
+    BOOL missing = FALSE;
+    const auto length = static_cast<int>(text.size());
+    std::string bytes(WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(), length,
+                                          nullptr, 0, nullptr, &missing),
+                      '\0');
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.data(), length, bytes.data(),
+                        static_cast<int>(bytes.size()), nullptr, &missing);
+    if (missing) return std::nullopt;
+    return bytes;
+}
+
 }  // namespace
+
+std::string narrowName(const Path& path) {
+    if (std::optional<std::string> name = inCodePage(path.native())) return *std::move(name);
+    std::wstring folder(MAX_PATH, L'\0');
+    folder.resize(GetShortPathNameW(path.parent_path().c_str(), folder.data(),
+                                    static_cast<DWORD>(folder.size())));
+    if (std::optional<std::string> name = inCodePage((Path(folder) / path.filename()).native())) {
+        if (!folder.empty()) return *std::move(name);
+    }
+    throw Error(Error::Kind::invalid,
+                "El sistema no puede escribir el nombre " + toText(path) + " con sus letras.");
+}
 
 FileSystem& realFileSystem() {
     static Win32FileSystem instance;

@@ -82,7 +82,8 @@ Path Folder::pathOf(std::string_view name) const {
                     "\"" + std::string(name) + "\" no es un nombre válido de archivo o carpeta.");
     }
     Path asGiven = path_ / toPath(name);
-    if (system_->kindOf(asGiven) != EntryKind::none || !exists()) return asGiven;
+    if (system_->kindOf(asGiven) != EntryKind::none) return system_->spellingOf(asGiven);
+    if (!exists()) return asGiven;
     for (const Path& entry : system_->list(path_)) {
         if (equalIgnoringCase(toText(entry.filename()), name)) return entry;
     }

@@ -42,7 +42,7 @@ public:
     Writer(const Path& file, const WorkbookLayout& layout, const Rows& rows)
         : file_(file), layout_(layout) {
         lxw_workbook_options rowByRow{.constant_memory = LXW_TRUE};
-        book_.reset(workbook_new_opt(toText(file).c_str(), &rowByRow));
+        book_.reset(workbook_new_opt(narrowName(file).c_str(), &rowByRow));
         if (book_) sheet_ = workbook_add_worksheet(book_.get(), layout.sheetName.c_str());
         if (sheet_ == nullptr) fail();
 

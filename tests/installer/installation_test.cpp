@@ -10,6 +10,7 @@
 #include "platform/system/process.h"
 #include "tests/support/company/test_company.h"
 #include "tests/support/faulty_file_system.h"
+#include "tests/support/stand_in_program.h"
 
 namespace xud {
 namespace {
@@ -84,13 +85,16 @@ TEST(Installation, ASecondRunChangesTheProgramsAloneEvenWhileOneRuns) {
                   company.rows(empresas::recordLayout()));
 
     const TempFolder built;
-    const Folder programs(findProgram("sleep").value().parent_path());
-    programs.copyAs("sleep", built, payroll);
+    const Path sleeping = sleeper();
+    Folder(sleeping.parent_path()).copyAs(toText(sleeping.filename()), built, payroll);
     built.write("launcher", "first");
     refreshPrograms(install, built, "launcher");
     Process running({company.folder().pathOf(payroll), {"60"}});
 
     auto expected = contentsOf(install.root());
+    const Path runningFile = company.folder().path().lexically_relative(install.root().path()) /
+                             (std::string(payroll) + ".OLD");
+    const std::string runningProgram = expected.at(runningFile.parent_path() / payroll);
     expected["launcher"] = "second launcher";
     for (const Path folder : {"FILES", "01-EMPRE/2024", "01-EMPRE/2025"}) {
         expected[folder / payroll] = "second";
@@ -100,9 +104,18 @@ TEST(Installation, ASecondRunChangesTheProgramsAloneEvenWhileOneRuns) {
     completeTree(install, noPassword);
     refreshPrograms(install, built, "launcher");
 
-    EXPECT_TRUE(contentsOf(install.root()) == expected);
+    // Windows lets a running program be renamed but not replaced, so it stands aside while it runs,
+    // and the next run clears it away.
+    auto contents = contentsOf(install.root());
+    if (const auto aside = contents.extract(runningFile)) {
+        EXPECT_EQ(aside.mapped(), runningProgram);
+    }
+    EXPECT_TRUE(contents == expected);
     EXPECT_EQ(running.status(), std::nullopt);
     running.kill();
+    running.wait();
+    refreshPrograms(install, built, "launcher");
+    EXPECT_TRUE(contentsOf(install.root()) == expected);
 }
 
 TEST(Installation, OneThatWasCutOffIsFinishedByTheNextRun) {

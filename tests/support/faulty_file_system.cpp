@@ -70,12 +70,28 @@ void FaultyFileSystem::syncFolder(const Path& path) {
 
 void FaultyFileSystem::makeFolder(const Path& path) {
     pass(path, Needs::space);
-    FileSystem::makeFolder(path);
+    realFileSystem().makeFolder(path);
 }
 
 void FaultyFileSystem::remove(const Path& path) {
     pass(path, Needs::nothing);
-    FileSystem::remove(path);
+    realFileSystem().remove(path);
+}
+
+EntryKind FaultyFileSystem::kindOf(const Path& path) {
+    return realFileSystem().kindOf(path);
+}
+
+Path FaultyFileSystem::spellingOf(const Path& path) {
+    return realFileSystem().spellingOf(path);
+}
+
+std::vector<Path> FaultyFileSystem::list(const Path& folder) {
+    return realFileSystem().list(folder);
+}
+
+void FaultyFileSystem::copyPermissions(const Path& from, const Path& to) {
+    realFileSystem().copyPermissions(from, to);
 }
 
 int sweep(Fault fault, const std::function<void()>& prepare,

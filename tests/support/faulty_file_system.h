@@ -19,7 +19,7 @@ inline std::ostream& operator<<(std::ostream& out, Fault fault) {
 }
 
 /// The real file system, with a fault at one of the calls that change something. A write that is
-/// struck gets half of its bytes through.
+/// struck gets half of its bytes through. Every call that gets through is the real system's own.
 class FaultyFileSystem : public FileSystem {
 public:
     /// `call` counts from 1, from now.
@@ -32,6 +32,10 @@ public:
     void syncFolder(const Path& path) override;
     void makeFolder(const Path& path) override;
     void remove(const Path& path) override;
+    EntryKind kindOf(const Path& path) override;
+    Path spellingOf(const Path& path) override;
+    std::vector<Path> list(const Path& folder) override;
+    void copyPermissions(const Path& from, const Path& to) override;
 
 private:
     class FaultyFile;

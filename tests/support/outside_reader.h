@@ -7,7 +7,7 @@
 
 namespace xud {
 
-/// False where there is no shell to run them, as under Wine.
+/// False where there is no shell to run them, as on Windows outside Wine.
 bool hasOutsideReaders();
 
 /// What a program of the system prints: `outputOf({"pdftotext", "-layout", file, "-"})`. Throws,
@@ -18,6 +18,7 @@ std::string outputOf(const std::vector<std::string>& command);
 struct Outcome {
     int status = 0;
     std::string output;
+    std::string complaints;
 };
 Outcome outcomeOf(const std::vector<std::string>& command);
 

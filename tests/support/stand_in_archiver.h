@@ -8,11 +8,18 @@
 
 namespace xud {
 
-/// A shell script as WINRAR.EXE, at the head of the search path for as long as the object lives.
-/// The script finds the archive's path in `$archive`.
+/// What the stand-in archiver does when it is called, in this order.
+struct ArchiverActs {
+    std::vector<std::string> makes;  ///< Empty files named by the archive and each ending.
+    bool awaitsGo = false;  ///< Waits, 20 seconds at most, for a file "go" in its working folder.
+    bool killed = false;    ///< Is killed, and does not end by itself.
+    int status = 0;
+};
+
+/// A program as WINRAR.EXE, at the head of the search path for as long as the object lives.
 class StandInArchiver {
 public:
-    explicit StandInArchiver(const std::string& script);
+    explicit StandInArchiver(const ArchiverActs& acts);
 
     /// The working folder and the arguments of the last call.
     std::vector<std::string> call() const;

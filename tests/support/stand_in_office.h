@@ -9,13 +9,16 @@
 
 namespace xud {
 
-/// While it lives, the only program on the search path is a script named soffice, which notes what
-/// it is asked to open, and exported files go into a temporary folder of its own.
+/// While it lives, the only program on the search path is one named soffice, which notes what it
+/// is asked to open, and temporary files go into a folder of its own: on Linux the exported ones
+/// too, which Windows keeps in the user's profile.
 class StandInOffice {
 public:
+    /// On Windows one that is to fail is no program at all, which fails as it starts there without
+    /// fail: under Wine an ending status may come later than the export waits for one.
     explicit StandInOffice(int exitStatus = 0);
 
-    void uninstall() const { folder_.erase("soffice"); }
+    void uninstall() const;
 
     /// The files that it was asked to open as new workbooks. Waits for that many.
     std::vector<Path> opened(std::size_t count) const;

@@ -1,5 +1,6 @@
 #include "platform/forms/application.h"
 #include "tests/launcher/screens/launcher_test.h"
+#include "tests/support/pattern_matchers.h"
 #include "tests/support/test_child.h"
 
 namespace xud {
@@ -43,7 +44,8 @@ TEST_F(EmptySelector, OffersTheVersionUpdateWhichRefusesAndEndsTheLauncher) {
     clerk.pick(install.templateFolder());
     EXPECT_EQ(clerk.text("txtrutae_"), install.templateFolder().toString());
     clerk.press("Alt+A");
-    EXPECT_THAT(clerk.dismiss().text, MatchesRegex("Opción no permitida en la versión [0-9.]+  "));
+    EXPECT_THAT(clerk.dismiss().text,
+                MatchesPattern("Opción no permitida en la versión [0-9.]+  "));
     clerk.press("Alt+C");
     EXPECT_FALSE(running);
 }

@@ -45,13 +45,16 @@ TEST_F(BackingUp, TheNameTellsCompanyYearAndMomentAndIsNeverAPath) {
     const Backup backup{archiveName(company.context(), moment), {}, neverWaits, neverWaits};
     usual.make().sub("PL_").make();
     EXPECT_THROW(backUp(folder, Archiver(), backup), Error);
-    const StandInArchiver standIn("touch \"$archive.rar\"");
+    const StandInArchiver standIn({.makes = {".rar"}});
     EXPECT_THROW(backUp(folder, Archiver(), backup), Error);
     EXPECT_THAT(usual.sub("PL_").files(), IsEmpty());
 }
 
 TEST_F(BackingUp, TheArchiveHoldsWhatTheMasksTakeInAnyCaseAndNothingElse) {
-    std::filesystem::rename(folder.pathOf("PL_EMPLE.DBF"), folder.path() / "pl_emple.dbf");
+    // Made anew, for under Wine a file renamed only in its letter case keeps its old name.
+    const std::string employees = folder.read("PL_EMPLE.DBF");
+    folder.erase("PL_EMPLE.DBF");
+    folder.write("pl_emple.dbf", employees);
     folder.write("BACKUPX.ZIP", "old");
     folder.write("PL_NOTAS.FPT", "not taken");
     copyCompanyRecord(folder);
@@ -161,7 +164,7 @@ TEST_F(BackingUp, AFailureAnywhereLeavesTheDataAndAWholeArchiveOrNone) {
 }
 
 TEST_F(BackingUp, TheOutsideArchiverGetsItsArgumentsThroughNoShell) {
-    const StandInArchiver standIn("touch \"$archive.rar\"");
+    const StandInArchiver standIn({.makes = {".rar"}});
     EXPECT_EQ(Archiver().extension(), ".RAR");
     const std::string here = toText(canonical(folder.path()));
 
@@ -178,14 +181,15 @@ TEST_F(BackingUp, TheOutsideArchiverGetsItsArgumentsThroughNoShell) {
 
 TEST_F(BackingUp, AFailureOfTheOutsideArchiverIsReportedAndItsPartsAreErased) {
     usual.make().write("COPIA.ZIP", "an earlier one");
-    for (const char* script : {
-             "touch \"$archive.part1.rar\" \"$archive.part2.rar\"; exit 5",
-             "touch \"$archive.rar\"; exit 1",
-             "touch \"$archive.rar\"; kill -9 $$",
-             "exit 0",
-         }) {
-        SCOPED_TRACE(script);
-        const StandInArchiver standIn(script);
+    const std::pair<const char*, ArchiverActs> failures[] = {
+        {"two volumes and status 5", {.makes = {".part1.rar", ".part2.rar"}, .status = 5}},
+        {"status 1", {.makes = {".rar"}, .status = 1}},
+        {"killed", {.makes = {".rar"}, .killed = true}},
+        {"no archive", {}},
+    };
+    for (const auto& [failure, acts] : failures) {
+        SCOPED_TRACE(failure);
+        const StandInArchiver standIn(acts);
         EXPECT_THAT([&] { run(); }, ThrowsMessage<Error>(HasSubstr("sin completarlo")));
         EXPECT_THAT(usual.files(), ElementsAre("COPIA.ZIP"));
     }

@@ -123,9 +123,11 @@ TEST_F(Importing, AFaultInALaterTableChangesNoneAtAll) {
 }
 
 TEST_F(Importing, TheFolderItselfIsRefusedByAnySpelling) {
-    create_directory_symlink(folder.path(), source.path() / "enlace");
-    for (const std::string& typed :
-         {upper(folder.toString()), std::string("../2024/."), source.toString() + "enlace"}) {
+    std::vector<std::string> spellings = {upper(folder.toString()), "../2024/."};
+    std::error_code noLinks;  // Wine makes none
+    create_directory_symlink(folder.path(), source.path() / "enlace", noLinks);
+    if (!noLinks) spellings.push_back(source.toString() + "enlace");
+    for (const std::string& typed : spellings) {
         EXPECT_THAT(checkImportSource(folder, typed).value().text, HasSubstr("MISMA GESTION"));
     }
     source.erase("PL_EMPLE.DBF");

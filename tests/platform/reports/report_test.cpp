@@ -13,13 +13,13 @@
 #include "platform/reports/printer.h"
 #include "tests/support/faulty_file_system.h"
 #include "tests/support/outside_reader.h"
+#include "tests/support/pattern_matchers.h"
 #include "tests/support/screens/printing.h"
 #include "tests/support/temp_folder.h"
 
 namespace xud::report {
 namespace {
 
-using ::testing::ContainsRegex;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -153,11 +153,13 @@ TEST_F(ReportTest, PreviewPaintsOnlyWhatIsInSightAndFollowsTheKeys) {
     EXPECT_TRUE(drawn.contains("hoja250."));
     EXPECT_LT(drawn.size(), 12U);
 
+    SKIP_THE_NATIVE_PRINTER_PROMPT();
     clerk.press("Esc");
     EXPECT_TRUE(clerk.look([] { return Clerk::front().inherits("QPrintDialog"); }));
 }
 
 TEST_F(ReportTest, ThePrinterPromptAndThePageSetUpSpeakOnlySpanish) {
+    SKIP_THE_NATIVE_PRINTER_PROMPT();
     const auto englishIn = [](const QWidget& dialog) {
         static const std::regex english(
             R"(\b(Off|On|Advanced|Set|Double|Sided|Duplex|binding|side|Page|Pages|Print|Printer|)"
@@ -194,6 +196,7 @@ TEST_F(ReportTest, ThePrinterPromptAndThePageSetUpSpeakOnlySpanish) {
 }
 
 TEST_F(ReportTest, PrintsOnItsOwnPaperOrOnTheOneChosen) {
+    SKIP_THE_NATIVE_PRINTER_PROMPT();
     const auto paperOf = [&](const std::string& name) {
         preview();
         printToFile(clerk, folder.pathOf(name));
@@ -202,7 +205,7 @@ TEST_F(ReportTest, PrintsOnItsOwnPaperOrOnTheOneChosen) {
         return outputOf({"pdfinfo", toText(folder.pathOf(name))});
     };
     strips.addPages(2);
-    EXPECT_THAT(paperOf("oficio.pdf"), ContainsRegex("Page size: +93[56] x 612 "));
+    EXPECT_THAT(paperOf("oficio.pdf"), ContainsPattern("Page size: +93[56] x 612 "));
 
     clerk.act([this] { printer->setUpPage(); });
     clerk.look([] {
@@ -210,10 +213,11 @@ TEST_F(ReportTest, PrintsOnItsOwnPaperOrOnTheOneChosen) {
         sizes.setCurrentIndex(sizes.findText("A4"));
     });
     clerk.type("\n");
-    EXPECT_THAT(paperOf("a4.pdf"), ContainsRegex("Page size: +842 x 595 "));
+    EXPECT_THAT(paperOf("a4.pdf"), ContainsPattern("Page size: +842 x 595 "));
 }
 
 TEST_F(ReportTest, PrintsThePagesAndCopiesAskedForAndForgetsThem) {
+    SKIP_THE_NATIVE_PRINTER_PROMPT();
     strips.addPages(4);
     preview();
     printToFile(clerk, folder.pathOf("parte.pdf"), [] {
@@ -231,6 +235,7 @@ TEST_F(ReportTest, PrintsThePagesAndCopiesAskedForAndForgetsThem) {
 }
 
 TEST_F(ReportTest, APrintThatFailsSaysSoAndLeavesNoFile) {
+    SKIP_THE_NATIVE_PRINTER_PROMPT();
     strips.addPages(1);
     strips.body.push_back(strips.named("roto", 100));
     preview();

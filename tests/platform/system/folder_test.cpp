@@ -40,6 +40,8 @@ TEST(Folder, FindsNamesInAnyLetterCase) {
 
     EXPECT_EQ(temp.sub("GESTIÓN").read("Pl_Año.Dbf"), "new");
     EXPECT_TRUE(temp.sub("GESTIÓN").isSameAs(folder));
+    EXPECT_EQ(temp.sub("GESTIÓN").name(), "Gestión");
+    EXPECT_EQ(folder.pathOf("Pl_Divi.cdx").filename(), "PL_DIVI.CDX");
     EXPECT_FALSE(temp.isSameAs(folder));
     EXPECT_THAT(folder.files("Pl_*.DBF"), ::testing::SizeIs(1));
     EXPECT_FALSE(folder.hasFile("pl_folder.dbf"));

@@ -99,9 +99,13 @@ TEST(SpreadsheetApplication, GetsEachFileInAPrivateFolderFromWhichOnlyOldOnesAre
     EXPECT_FALSE(fs::exists(old));
     EXPECT_TRUE(fs::exists(files.at(1)));
     EXPECT_TRUE(fs::exists(files.at(2)));
+#ifndef _WIN32  // Windows shuts the others out of the user's profile by its rights, not by these
+                // bits
     EXPECT_EQ(fs::status(old.parent_path()).permissions(), fs::perms::owner_all);
+#endif
 }
 
+#ifndef _WIN32  // as above
 TEST(SpreadsheetApplication, WritesNothingWhereOthersCouldRead) {
     const StandInOffice office;
     showEmptyWorkbook();
@@ -115,6 +119,7 @@ TEST(SpreadsheetApplication, WritesNothingWhereOthersCouldRead) {
     fs::create_directory_symlink(elsewhere.path(), folder);
     EXPECT_THROW(showEmptyWorkbook(), Error);
 }
+#endif
 
 TEST(SpreadsheetApplication, MayFailOrBeMissing) {
     const StandInOffice office(1);

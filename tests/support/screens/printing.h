@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -23,6 +25,14 @@ private:
     std::vector<std::string> pages_;
     std::string whole_;
 };
+
+/// Leaves out the rest of a test that goes through the printer prompt, where that is the system's
+/// own: on Windows, whose dialog the offscreen platform never shows, and no clerk could answer.
+#ifdef _WIN32
+#define SKIP_THE_NATIVE_PRINTER_PROMPT() GTEST_SKIP() << "the printer prompt is the system's own"
+#else
+#define SKIP_THE_NATIVE_PRINTER_PROMPT() static_cast<void>(0)
+#endif
 
 // Each begins with the preview in front, and goes on through the printer prompt.
 

@@ -119,6 +119,7 @@ TEST_F(BonusPrintingTest, TheMinistrysWorkbookHasEveryRowWhateverIsChosen) {
 }
 
 TEST_F(BonusPrintingTest, TheSheetGivesEverySlipItsPaymentDateEvenWhenCancelled) {
+    SKIP_THE_NATIVE_PRINTER_PROMPT();
     addBonus(2017, {2017, 11, 30});
     EXPECT_EQ(slips(1).count("30/11/2017"), 2);
 
@@ -158,6 +159,7 @@ TEST_F(BonusPrintingTest, TheSheetGivesEverySlipItsPaymentDateEvenWhenCancelled)
 }
 
 TEST_F(BonusPrintingTest, ASlipShowsHowTheAmountCameAbout) {
+    SKIP_THE_NATIVE_PRINTER_PROMPT();
     addBonus(2017, {2017, 12, 20});
     const PrintedText both = slips(2);
     for (const char* text :

@@ -10,6 +10,7 @@
 #include "platform/forms/application.h"
 #include "platform/system/clock.h"
 #include "tests/support/company/test_company.h"
+#include "tests/support/pattern_matchers.h"
 #include "tests/support/screens/clerk.h"
 
 namespace xud {
@@ -17,7 +18,6 @@ namespace {
 
 using namespace empresas;
 using ::testing::HasSubstr;
-using ::testing::MatchesRegex;
 
 class PayrollRun : public ::testing::Test {
 protected:
@@ -91,9 +91,9 @@ TEST_F(PayrollRun, ALoginThatCannotOpenIsAbortedIgnoredOrRetriedButNeverSkipped)
     start();
     EXPECT_TRUE(isMenuGreyed());
     EXPECT_THAT(clerk.answer(Answer::abort).text,
-                MatchesRegex("Ha ocurrido un error:\n\nNúmero de error: 3\n"
-                             "Mensaje de error: .*USUARIO.DBF.*\nLínea de código con error: .+\n"
-                             "Número de línea del error: [0-9]+\nPrograma con error: .+"));
+                MatchesPattern("Ha ocurrido un error:\n\nNúmero de error: 3\n"
+                               "Mensaje de error: .*USUARIO.DBF.*\nLínea de código con error: .+\n"
+                               "Número de línea del error: [0-9]+\nPrograma con error: .+"));
     EXPECT_EQ(exitStatus(), endOfWholeRun);
 
     start();

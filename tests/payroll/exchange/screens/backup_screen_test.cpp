@@ -1,4 +1,5 @@
 #include "payroll/core/tables.h"
+#include "tests/support/pattern_matchers.h"
 #include "tests/support/payroll/payroll_screen_test.h"
 #include "tests/support/stand_in_archiver.h"
 
@@ -7,7 +8,6 @@ namespace {
 
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
-using ::testing::MatchesRegex;
 
 class BackupDialog : public PayrollScreenTest {
 protected:
@@ -21,7 +21,7 @@ protected:
 
 TEST_F(BackupDialog, CopiesIntoTheDefaultFolderAndGivesTheMenuBack) {
     open("cn_backn");
-    EXPECT_THAT(clerk.text("TxtArchivo"), MatchesRegex("PL_012401_[0-9]{6}_[0-9]{6}\\.ZIP"));
+    EXPECT_THAT(clerk.text("TxtArchivo"), MatchesPattern("PL_012401_[0-9]{6}_[0-9]{6}\\.ZIP"));
     EXPECT_FALSE(clerk.isVisible("CmdExaminar"));
     clerk.click("CmdCopiar");
 
@@ -63,8 +63,7 @@ TEST_F(BackupDialog, AChosenFolderMustBePickedAndExist) {
 }
 
 TEST_F(BackupDialog, WaitsForTheArchiverAndStaysOpenWhenItFails) {
-    const StandInArchiver standIn(
-        "timeout 20 sh -c 'until [ -e go ]; do sleep 0.02; done'; exit 3");
+    const StandInArchiver standIn({.awaitsGo = true, .status = 3});
     open("cn_backs");
     EXPECT_THAT(clerk.text("TxtArchivo"), EndsWith(".RAR"));
     clerk.click("CmdCopiar");

@@ -82,6 +82,7 @@ TEST_F(TaxFilesScreen, ShowsTheTotalsThenWritesTheRcIvaFileAndCloses) {
 
 TEST_F(TaxFilesScreen, AsksBeforeReplacingTheDependentsFile) {
     const Folder importar = company.folder().sub("IMPORTAR");
+    const Path withoutDrive = importar.path().root_directory() / importar.path().relative_path();
     open("pl_exp_p");
     clerk.press("Alt+D");
     EXPECT_EQ(clerk.dismiss(), written);
@@ -90,7 +91,7 @@ TEST_F(TaxFilesScreen, AsksBeforeReplacingTheDependentsFile) {
     clerk.choose("CmbMesDep", 2);
     clerk.press("Alt+D");
     EXPECT_EQ(clerk.answer(Answer::no),
-              (Message{"Ya existe el archivo de DEPENDIENTES (" + importar.toString() +
+              (Message{"Ya existe el archivo de DEPENDIENTES (" + toText(withoutDrive / "") +
                            "DEPENDIE.TXT) Desea Generar ",
                        "Archivo Existente ", Icon::question}));
     EXPECT_EQ(importar.read("DEPENDIE.TXT"), "");

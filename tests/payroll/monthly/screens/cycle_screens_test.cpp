@@ -137,7 +137,7 @@ TEST_F(CycleScreens, OpeningAsksBeforeStartingOverAndNeedsThePreviousYear) {
     EXPECT_EQ(clerk.text("lblperiodo"), "PERIODO  :  01/04/2023  -  31/03/2024");
     EXPECT_EQ(clerk.text("cmbNom_mes"), MES_LITERAL(today().month()));
     EXPECT_EQ(clerk.text("txtfecha"), "31/03/2023");
-    EXPECT_EQ(clerk.text("txtrutae_"), "/XUD-VOQV/01-EMPRE/2022/");
+    EXPECT_EQ(clerk.text("txtrutae_"), toText("/XUD-VOQV/01-EMPRE/2022/"));
 
     clerk.click("Cmd_Ok");
     EXPECT_EQ(clerk.answer(Answer::no).icon, Icon::question);

@@ -88,6 +88,7 @@ TEST_F(MonthlySheetScreenTest, RefusesInOrder) {
 
     clerk.clickCell("Grid1", 1, titleColumn);
     clerk.clickCell("Grid1", 1, printColumn);
+    SKIP_THE_NATIVE_PRINTER_PROMPT();
     clerk.click("Cmd_Imprimir");
     cancelPrint(clerk);
     EXPECT_EQ(refusal(), (Message{chooseMonth, "Mes"}));
@@ -100,6 +101,7 @@ TEST_F(MonthlySheetScreenTest, RefusesInOrder) {
 }
 
 TEST_F(MonthlySheetScreenTest, EachSheetCarriesItsEmployeesOnceAndTheTablesTotals) {
+    SKIP_THE_NATIVE_PRINTER_PROMPT();
     struct Sheet {
         const char* says;
         const std::vector<Field>& columns;
@@ -132,6 +134,7 @@ TEST_F(MonthlySheetScreenTest, EachSheetCarriesItsEmployeesOnceAndTheTablesTotal
 }
 
 TEST_F(MonthlySheetScreenTest, TheTitleDivisionHeadsASheetOfTheTickedOnes) {
+    SKIP_THE_NATIVE_PRINTER_PROMPT();
     company.update(
         pl_divi::layout(), [](Row& row) { row.set(pl_divi::Razon_S, "ILLIMANI CENTRAL S.A."); },
         where(pl_divi::No_Divi, 2));
@@ -159,6 +162,7 @@ TEST_F(MonthlySheetScreenTest, TheTitleDivisionHeadsASheetOfTheTickedOnes) {
 }
 
 TEST_F(MonthlySheetScreenTest, AnEmptyMonthPrintsItsHeadingAndZeros) {
+    SKIP_THE_NATIVE_PRINTER_PROMPT();
     open("pl_planilla");
     clerk.choose("cmb_mes_pla", 5);
     clerk.dismiss();
@@ -172,6 +176,7 @@ TEST_F(MonthlySheetScreenTest, AnEmptyMonthPrintsItsHeadingAndZeros) {
 }
 
 TEST_F(MonthlySheetScreenTest, TheLongestNamesAndAmountsFitTheWidestMargins) {
+    SKIP_THE_NATIVE_PRINTER_PROMPT();
     Rows rows(70, monthRows(where(NUMERO, 3)).at(0));
     int code = 5'000'000;
     for (Row& row : rows) {

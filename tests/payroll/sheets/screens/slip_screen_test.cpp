@@ -3,13 +3,13 @@
 
 #include "tests/payroll/sheets/screens/computed_month.h"
 #include "tests/support/outside_reader.h"
+#include "tests/support/pattern_matchers.h"
 
 namespace xud {
 namespace {
 
 using namespace record;
 using ::testing::AllOf;
-using ::testing::ContainsRegex;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -53,6 +53,7 @@ TEST_F(SlipScreenTest, PrintsNothingWithoutALoadedMonth) {
 }
 
 TEST_F(SlipScreenTest, APickOutlastsAChangeOfMonthAndServesOnce) {
+    SKIP_THE_NATIVE_PRINTER_PROMPT();
     computeTestMonth(company, 4);
     openMarch();
     clerk.doubleClickCell("Grid1", 1, 0);
@@ -72,6 +73,7 @@ TEST_F(SlipScreenTest, APickOutlastsAChangeOfMonthAndServesOnce) {
 }
 
 TEST_F(SlipScreenTest, ASlipShowsEachLineWithItsRateAndOnlyWhatWasDeducted) {
+    SKIP_THE_NATIVE_PRINTER_PROMPT();
     openMarch();
     const std::pair<int, std::vector<const char*>> slips[] = {
         {0,
@@ -94,6 +96,7 @@ TEST_F(SlipScreenTest, ASlipShowsEachLineWithItsRateAndOnlyWhatWasDeducted) {
 }
 
 TEST_F(SlipScreenTest, TodoPrintsTwoToAPageWithTheLogoAndClosesEvenWhenCancelled) {
+    SKIP_THE_NATIVE_PRINTER_PROMPT();
     QImage logo(60, 30, QImage::Format_RGB32);
     logo.fill(Qt::darkBlue);
     QBuffer bitmap;
@@ -109,8 +112,8 @@ TEST_F(SlipScreenTest, TodoPrintsTwoToAPageWithTheLogoAndClosesEvenWhenCancelled
     printToFile(clerk, file);
     EXPECT_TRUE(isAtMenu());
     EXPECT_THAT(PrintedText(file).pages(),
-                ElementsAre(ContainsRegex("ZAMBRANA.*ROJAS"), ContainsRegex("QUISPE.*ARCE")));
-    EXPECT_THAT(outputOf({"pdfimages", "-list", toText(file)}), ContainsRegex("image +60 +30"));
+                ElementsAre(ContainsPattern("ZAMBRANA.*ROJAS"), ContainsPattern("QUISPE.*ARCE")));
+    EXPECT_THAT(outputOf({"pdfimages", "-list", toText(file)}), ContainsPattern("image +60 +30"));
     EXPECT_EQ(monthRows(), before);
 
     openMarch();
