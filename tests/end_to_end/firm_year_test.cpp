@@ -4,8 +4,8 @@
 
 #include "platform/system/console.h"
 #include "platform/values/text.h"
-#include "tests/end_to_end/desktop.h"
-#include "tests/end_to_end/wine.h"
+#include "tests/support/desktop/desktop.h"
+#include "tests/support/desktop/wine.h"
 #include "tests/support/outside_reader.h"
 #include "tests/support/stand_in_office.h"
 

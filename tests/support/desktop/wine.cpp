@@ -1,4 +1,4 @@
-#include "tests/end_to_end/wine.h"
+#include "tests/support/desktop/wine.h"
 
 #include <algorithm>
 #include <cctype>
@@ -42,10 +42,9 @@ std::string quoted(const std::string& text) {
     return escaped;
 }
 
-/// The printer "PDF" and the program for workbooks.
-std::string registryOf(const std::string& workbooks) {
-    const std::string open = '"' + workbooks + R"(" --calc -n "%1")";
-    return R"(REGEDIT4
+/// The printer "PDF", and the program for workbooks where there is one.
+std::string registryOf(const std::optional<std::string>& workbooks) {
+    std::string registry = R"(REGEDIT4
 
 [HKEY_LOCAL_MACHINE\System\CurrentControlSet\Control\Print\Environments\Windows x64\Drivers\Version-3\Wine PostScript Driver]
 "Configuration File"="wineps.drv"
@@ -70,20 +69,25 @@ std::string registryOf(const std::string& workbooks) {
 [HKEY_CURRENT_USER\Software\Microsoft\Windows NT\CurrentVersion\Windows]
 "device"="PDF,wineps.drv,FILE:"
 
+)";
+    if (workbooks) {
+        const std::string open = '"' + *workbooks + R"(" --calc -n "%1")";
+        registry += R"(
 [HKEY_CLASSES_ROOT\.xlsx]
 @="XUD-VOQV.Libro"
 
 [HKEY_CLASSES_ROOT\XUD-VOQV.Libro\shell\open\command]
 @=")" + quoted(open) +
-           "\"\n";
+                    "\"\n";
+    }
+    return registry;
 }
 
 }  // namespace
 
-Wine::Wine(const Folder& drive, const Path& workbooks) : drive_(drive) {
+Wine::Wine(const Folder& drive, const std::optional<Path>& workbooks) : drive_(drive) {
     const std::optional<std::string> booted = environmentValue("WINEPREFIX");
-    if (!booted)
-        throw std::runtime_error("no WINEPREFIX: run the walk through ctest --preset windows");
+    if (!booted) throw std::runtime_error("WINEPREFIX names no booted Wine to copy");
     outputOf({"cp", "-a", *booted + "/.", prefix_.toString()});
     // Wine takes its language, its regional settings and the code set of its window titles from
     // the locale of the system, which needs to have it; the definitions come compressed.
@@ -96,7 +100,8 @@ Wine::Wine(const Folder& drive, const Path& workbooks) : drive_(drive) {
         prefix_.path() / "drive_c" / "windows" / "system32" / "spool" / "drivers" / "x64" / "3";
     std::filesystem::create_directories(drivers);
     std::filesystem::copy_file(printerDescription(), drivers / "ghostpdf.ppd");
-    prefix_.write("walk.reg", registryOf(windowsPath(workbooks)));
+    prefix_.write("walk.reg",
+                  registryOf(workbooks ? std::optional(windowsPath(*workbooks)) : std::nullopt));
     outputOf(withVariables({"wine", "reg", "import", windowsPath(prefix_.pathOf("walk.reg"))}));
 }
 

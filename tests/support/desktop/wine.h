@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,21 +9,21 @@
 
 namespace xud {
 
-/// A Windows of the walk's own, under Wine: a copy of the prefix that the tests have booted, named
-/// by WINEPREFIX, in which the drive X: is a folder of ours, so that what lies there is at the
-/// root of a drive. It speaks Spanish as a Bolivian clerk's Windows does, has one printer, whose
-/// PostScript goes into the file that its prompt asks for, and opens workbooks with a program of
-/// ours. Its programs show on the display of DISPLAY, and end with the object.
+/// A Windows of our own, under Wine: a copy of the prefix that the tests have booted, named by
+/// WINEPREFIX, in which the drive X: is a folder of ours, so that what lies there is at the root of
+/// a drive. It speaks Spanish as a Bolivian clerk's Windows does, has one printer, whose PostScript
+/// goes into the file that its prompt asks for, and may open workbooks with a program of ours. Its
+/// programs show on the display of DISPLAY, and end with the object.
 class Wine {
 public:
-    /// `workbooks` is a program of this system, which Windows then hands the file's path, after
+    /// `workbooks` is a program of this system, which Windows then hands a workbook's path, after
     /// "--calc -n", as it does with LibreOffice.
-    Wine(const Folder& drive, const Path& workbooks);
+    explicit Wine(const Folder& drive, const std::optional<Path>& workbooks = std::nullopt);
     Wine(const Wine&) = delete;
     Wine& operator=(const Wine&) = delete;
     ~Wine();
 
-    /// The Windows program, which is to lie in the drive, started with its working folder there.
+    /// The Windows program of that file, to be started in a working folder of the drive.
     Command program(const Path& file, const Folder& workingFolder) const;
 
     /// The path by which Windows knows a file of the drive, or one that it names.

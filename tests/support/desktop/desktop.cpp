@@ -1,4 +1,4 @@
-#include "tests/end_to_end/desktop.h"
+#include "tests/support/desktop/desktop.h"
 
 #include <algorithm>
 #include <cstdio>
