@@ -18,7 +18,7 @@ constexpr auto locale = "es_BO.UTF-8";
 /// Ghostscript's description of a PostScript printer, which Wine's own driver reads.
 Path printerDescription() {
     for (const auto& version : std::filesystem::directory_iterator("/usr/share/ghostscript")) {
-        const Path file = version.path() / "lib" / "ghostpdf.ppd";
+        Path file = version.path() / "lib" / "ghostpdf.ppd";
         if (std::filesystem::exists(file)) return file;
     }
     throw std::runtime_error("Ghostscript's ghostpdf.ppd is not installed");
