@@ -100,9 +100,9 @@ Wine::Wine(const Folder& drive, const std::optional<Path>& workbooks) : drive_(d
         prefix_.path() / "drive_c" / "windows" / "system32" / "spool" / "drivers" / "x64" / "3";
     std::filesystem::create_directories(drivers);
     std::filesystem::copy_file(printerDescription(), drivers / "ghostpdf.ppd");
-    prefix_.write("walk.reg",
+    prefix_.write("settings.reg",
                   registryOf(workbooks ? std::optional(windowsPath(*workbooks)) : std::nullopt));
-    outputOf(withVariables({"wine", "reg", "import", windowsPath(prefix_.pathOf("walk.reg"))}));
+    outputOf(withVariables({"wine", "reg", "import", windowsPath(prefix_.pathOf("settings.reg"))}));
 }
 
 Wine::~Wine() {
