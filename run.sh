@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, makes or refreshes the install tree FOLDER/XUD-VOQV and starts
-# the launcher in it. FOLDER is the user's home unless it is given.
+# the launcher in it; with --windows, writes FOLDER/XUD-VOQV.zip, the install tree of the Windows
+# programs. FOLDER is the user's home unless it is given.
 set -euo pipefail
 
 usage() {
     cat <<'END'
-Uso: ./run.sh [--no-start | --supervisor-password] [CARPETA]
+Uso: ./run.sh [--no-start | --supervisor-password | --windows] [CARPETA]
 
 Instala o actualiza el sistema en CARPETA/XUD-VOQV y lo inicia. Sin CARPETA, usa la del usuario.
   --no-start             no inicia el sistema
   --supervisor-password  solo cambia la contraseña del supervisor
+  --windows              escribe CARPETA/XUD-VOQV.zip, el sistema para Windows, que se descomprime
+                         en la raíz de una unidad
 END
 }
 
@@ -19,6 +22,7 @@ for argument in "$@"; do
     case $argument in
         --no-start) [ $mode = supervisor ] || mode=install ;;
         --supervisor-password) mode=supervisor ;;
+        --windows) mode=windows ;;
         -h | --help) usage && exit ;;
         -*) usage >&2 && exit 2 ;;
         *) folders+=("$argument") ;;
@@ -35,6 +39,38 @@ cmake --build --preset release
 
 installer=$PWD/build/release/bin/installer
 [ $mode != supervisor ] || exec "$installer" --supervisor-password "$folder"
+
+if [ $mode = windows ]; then
+    scripts/install-packages.sh --windows
+    echo "Compilando Qt y las bibliotecas para Windows; la primera vez tarda una media hora."
+    XUD_WINDOWS_TOOLCHAIN=$(scripts/windows-toolchain.sh)
+    export XUD_WINDOWS_TOOLCHAIN
+
+    # The tree is made with the Linux programs in a scratch folder, whose icon the Windows
+    # programs then carry; then theirs take the place of the Linux ones.
+    scratch=$(mktemp -d)
+    trap 'rm -rf "$scratch"' EXIT
+    "$installer" "$scratch" | sed '/^El sistema está instalado en /d'
+    tree=$scratch/XUD-VOQV
+    icon=$PWD/build/windows-release/QIZVOQ.ICO
+    mkdir -p "${icon%/*}"
+    cmp -s "$tree/QIZVOQ.ICO" "$icon" || cp "$tree/QIZVOQ.ICO" "$icon"
+    echo "Compilando los programas para Windows."
+    cmake --preset windows-release -DXUD_WINDOWS_ICON="$icon" >/dev/null
+    cmake --build --preset windows-release
+    "$installer" --programs "$PWD/build/windows-release/bin" "$scratch" >/dev/null
+    rm "$tree/launcher"
+    find "$tree" -iname '*.exe' -exec scripts/check-windows-program.sh --icon {} +
+
+    # An earlier archive is replaced only by a whole one.
+    zip=$folder/XUD-VOQV.zip
+    mkdir -p "$folder"
+    rm -f "$zip.part"
+    (cd "$scratch" && zip -qrX "$zip.part" XUD-VOQV)
+    mv "$zip.part" "$zip"
+    echo "El sistema para Windows está en $zip: descomprímalo en C:\\."
+    exit
+fi
 mkdir -p "$folder"
 "$installer" "$folder"
 

@@ -6,47 +6,15 @@
 #include "bench/desk.h"
 #include "bench/floor.h"
 #include "bench/memory.h"
+#include "bench/monthly_firm.h"
 #include "payroll/core/month_status.h"
-#include "payroll/monthly/month_run.h"
+#include "payroll/employees/payroll_record.h"
 #include "platform/forms/boxes.h"
-#include "tests/support/company/test_months.h"
 
 namespace xud {
 namespace {
 
 using namespace record;
-
-constexpr int divisions = 12;
-constexpr int december = 12;
-
-struct Firm : TestCompany {
-    explicit Firm(std::int64_t size) {
-        for (int code = 1; code <= divisions; ++code) addDivision(code, "PLANTA", divisions - code);
-        Rows staff;
-        for (int code = 1; code <= size; ++code) {
-            staff.push_back(employee(code, {{DIVISION, 1 + code % divisions},
-                                            {CATEGORIA, 1 + code % 37},
-                                            {FECHA, Date(2023, 1, 1).plusDays(-code)},
-                                            {BASICO, 3300 + code * 79 % 20'000}}));
-        }
-        append(pl_emple::layout(), staff);
-        closeTestMonths(*this, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
-    }
-
-    void computeDecember() const {
-        computeTestMonth(*this, december, [](Row& row) { row.set(FORMULARIO, 700); });
-        compactLines(folder());
-    }
-
-    /// Reads both tables once, and writes and flushes the rows that change in each.
-    void floor() const {
-        const std::uint64_t rows = Table(folder(), pl_emple::layout()).storedRowCount();
-        for (const char* name : {"PL_EMPLE.DBF", "PL_EMPLM.DBF"}) {
-            readPlainly(folder(), name);
-            writePlainly(folder(), rows * pl_emple::layout().structure()->rowLength());
-        }
-    }
-};
 
 /// Presses a button, says Sí or Aceptar to every message, and sees the screen off.
 class Press : QObject {
@@ -92,7 +60,7 @@ double limitFor(const benchmark::State& state) {
 
 /// The dearer case: the month was computed before, and every one of its rows changes.
 void monthProcessed(benchmark::State& state) {
-    const Firm firm(state.range(0));
+    const MonthlyFirm firm(state.range(0));
     Desk desk(firm);
     QWidget* screen = nullptr;
     const auto prepare = [&] {
@@ -106,14 +74,14 @@ void monthProcessed(benchmark::State& state) {
 BENCHMARK(monthProcessed)->Arg(50)->Arg(500)->Arg(5000)->Apply(turns<11>);
 
 void monthClosed(benchmark::State& state) {
-    const Firm firm(state.range(0));
+    const MonthlyFirm firm(state.range(0));
     Desk desk(firm);
     QWidget* screen = nullptr;
     const auto prepare = [&] {
-        firm.openMonth(december);
+        firm.openMonth(MonthlyFirm::december);
         firm.update(
             pl_emplm::layout(), [](Row& row) { row.set(PROCESADO, status::open); },
-            where(NO_MES, december));
+            where(NO_MES, MonthlyFirm::december));
         firm.computeDecember();
         screen = &desk.open("pl_cierre");
     };
@@ -124,7 +92,7 @@ BENCHMARK(monthClosed)->Arg(50)->Arg(500)->Arg(5000)->Apply(turns<11>);
 
 /// Its floor is the computation of a month. Its cost is meant to grow no faster than the employees.
 void aguinaldoComputed(benchmark::State& state) {
-    const Firm firm(state.range(0));
+    const MonthlyFirm firm(state.range(0));
     Desk desk(firm);
     const auto aguinaldo = [&] { Press(state, desk.open("pl_pplanillaag"), "CMD_Procesar", ""); };
     measureBesideFloor(state, {.work = aguinaldo,

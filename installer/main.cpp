@@ -9,13 +9,13 @@ namespace xud {
 namespace {
 
 constexpr std::string_view supervisorOption = "--supervisor-password";
+constexpr std::string_view programsOption = "--programs";
 
-/// The programs to install lie beside this one.
-void setUp(const InstallTree& install) {
+/// `built` holds the programs to install: those of Linux or those of Windows.
+void setUp(const InstallTree& install, const Folder& built) {
     completeTree(install, choosePassword);
     writePictures(install.bmp(), install.root());
-    const Path self = ownProgram();
-    refreshPrograms(install, Folder(self.parent_path()), "launcher" + toText(self.extension()));
+    refreshPrograms(install, built, built.hasFile("launcher.exe") ? "launcher.exe" : "launcher");
     std::cout << "El sistema está instalado en " << install.root().toString() << '\n';
 }
 
@@ -30,13 +30,17 @@ void renewSupervisor(const InstallTree& install) {
 int main(int argc, char** argv) {
     using namespace xud;
     const bool supervisorOnly = argc == 3 && argv[1] == supervisorOption;
-    if (!supervisorOnly && (argc != 2 || argv[1][0] == '-')) {
-        std::cerr << "Uso: installer [" << supervisorOption << "] CARPETA\n";
+    const bool programsGiven = argc == 4 && argv[1] == programsOption;
+    if (!supervisorOnly && !programsGiven && (argc != 2 || argv[1][0] == '-')) {
+        std::cerr << "Uso: installer [" << supervisorOption << " | " << programsOption
+                  << " PROGRAMAS] CARPETA\n";
         return 2;
     }
     try {
         const InstallTree install(Folder(argv[argc - 1]).sub(InstallTree::rootName));
-        supervisorOnly ? renewSupervisor(install) : setUp(install);
+        // Unless told otherwise, the programs to install lie beside this one.
+        const Folder built(programsGiven ? Path(argv[2]) : ownProgram().parent_path());
+        supervisorOnly ? renewSupervisor(install) : setUp(install, built);
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << '\n';
         return 1;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the benchmarks with the native preset, runs them with an X server of their own for the
-# programs' first screens, and prints one table: each figure beside its floor and its target.
+# Builds the benchmarks with the native preset, and the Windows payroll program, runs them with an X
+# server of their own for the programs' first screens, and Wine for the Windows program, and prints
+# one table: each figure beside its floor and its target.
 set -euo pipefail
 
 usage() {
@@ -31,11 +32,25 @@ cmake --build --preset native --target bench >&2
 
 work=$(mktemp -d)
 server=
+wine=false
 finish() {
     [ -z "$server" ] || kill "$server" 2>/dev/null || true
+    ! $wine || scripts/wine.sh stop >&2
     rm -rf "$work"
 }
 trap finish EXIT
+
+# The Windows payroll program, for its month under Wine beside the Linux program's.
+log=$work/windows.log
+if { [ -f build/windows/build.ninja ] || cmake --preset windows; } >"$log" 2>&1 &&
+    cmake --build --preset windows --target payroll_program >>"$log" 2>&1; then
+    export XUD_WINDOWS_PROGRAMS=$PWD/build/windows/bin WINEPREFIX=$PWD/build/wine WINEDEBUG=-all
+    wine=true
+    scripts/wine.sh start >&2
+else
+    echo "The Windows programs could not be built, and their figure is left out:" >&2
+    tail -5 "$log" >&2
+fi
 
 free_display() {
     local number

@@ -2,13 +2,17 @@
 
 #include <list>
 
+#include "platform/system/console.h"
 #include "platform/values/text.h"
-#include "tests/end_to_end/desktop.h"
+#include "tests/support/desktop/desktop.h"
+#include "tests/support/desktop/wine.h"
 #include "tests/support/outside_reader.h"
 #include "tests/support/stand_in_office.h"
 
 // A firm's year as a clerk lives it, with the installed programs on a display of their own: from
-// the installation to the next fiscal year.
+// the installation to the next fiscal year. Where XUD_WINDOWS_PROGRAMS names the folder of the
+// Windows programs, as the tests of the Windows build do, it is those that the walk installs and
+// works, under a Wine of its own.
 
 namespace xud {
 namespace {
@@ -58,17 +62,20 @@ protected:
             variables.emplace_back(name, toText(settings.path()));
         }
         std::filesystem::permissions(settings.path(), std::filesystem::perms::owner_all);
+        if (windowsPrograms) wine.emplace(place, findProgram("soffice").value());
     }
 
     void install() const {
-        Process installer(
-            {.program = Path(XUD_PROGRAMS) / "installer", .arguments = {toText(place.path())}});
-        ASSERT_EQ(installer.wait(), 0);
+        Command command{.program = Path(XUD_PROGRAMS) / "installer"};
+        if (windowsPrograms) command.arguments = {"--programs", *windowsPrograms};
+        command.arguments.push_back(toText(place.path()));
+        ASSERT_EQ(Process(command).wait(), 0);
     }
 
     void startLauncher() {
         launcher = std::make_unique<Process>(
-            Command{.program = root.pathOf("launcher"), .workingFolder = root.path()});
+            wine ? wine->program(root.pathOf("launcher.exe"), root)
+                 : Command{.program = root.pathOf("launcher"), .workingFolder = root.path()});
     }
     /// Waits for the launcher to end by itself, as it does after a change of the register.
     void launcherEnds() const {
@@ -118,9 +125,9 @@ protected:
         desktop.waitUntil("the menu alone", [&] {
             std::vector<Window> shown = desktop.windows();
             std::erase_if(shown, [&](const Window& window) { return window.name == notice; });
-            return shown.size() == 1 && shown.front().name.find("GESTION:") != std::string::npos &&
-                   desktop.front() == shown.front().name;
+            return shown.size() == 1 && shown.front().name.find("GESTION:") != std::string::npos;
         });
+        desktop.waitForFront("GESTION:");
     }
     void atMenuUnder(const std::string& notice) const {
         desktop.waitUntil('"' + notice + '"', [&] { return !desktop.windows(notice).empty(); });
@@ -162,17 +169,44 @@ protected:
         return found;
     }
 
-    /// The preview, then the printer's prompt, which prints to a PDF file of our choice.
+    /// The preview, then the printer's prompt, which prints to a PDF file of our choice. Under
+    /// Wine, the printer of Windows writes PostScript into a file that it asks for, and Ghostscript
+    /// makes the PDF of it.
     std::string printed(const std::string& preview, const std::string& name) const {
         desktop.waitForFront("^Vista previa - " + preview);
         desktop.press({"Return"});
         desktop.waitForFront("^Imprimir$");
         const Path file = place.pathOf(name);
-        desktop.press({"alt+f", "ctrl+a"});
-        desktop.type(toText(file) + '\n');
-        desktop.waitUntil(name, [&] { return place.hasFile(name); });
+        if (wine) {
+            desktop.press({"Return"});
+            desktop.waitForFront(Wine::printToFile);
+            const std::string postScript = name + ".ps";
+            desktop.type(wine->windowsPath(place.pathOf(postScript)) + '\n');
+            desktop.waitUntil(postScript, [&] {
+                return place.hasFile(postScript) && place.read(postScript).ends_with("%%EOF\n");
+            });
+            outputOf({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=pdfwrite",
+                      "-sOutputFile=" + toText(file), toText(place.pathOf(postScript))});
+        } else {
+            desktop.press({"alt+f", "ctrl+a"});
+            desktop.type(toText(file) + '\n');
+            desktop.waitUntil(name, [&] { return place.hasFile(name); });
+        }
         desktop.waitGone("^Imprimir$");
         return outputOf({"pdftotext", "-layout", toText(file), "-"});
+    }
+
+    /// A folder of ours, as the clerk types it.
+    std::string typed(const Folder& folder) const {
+        return wine ? wine->windowsPath(folder.path()) : folder.toString();
+    }
+    /// The workbooks that the spreadsheet application was handed.
+    std::vector<Path> workbooksOpened(std::size_t count) const {
+        std::vector<Path> opened = office.opened(count);
+        if (wine) {
+            for (Path& file : opened) file = wine->hostPath(toText(file));
+        }
+        return opened;
     }
 
     /// A new minimum wage behind the supervisor's password, a division, the opening in September
@@ -321,7 +355,7 @@ protected:
         desktop.type("N");
         desktop.press({"Tab"});
         const Folder taxes = place.sub("IMPUESTOS").make();
-        desktop.type(taxes.toString());
+        desktop.type(typed(taxes));
         desktop.press({"alt+i"});
         desktop.waitForFront("^EXPORTACION$");
         desktop.press({"Return"});
@@ -345,7 +379,7 @@ protected:
         desktop.waitForFront(sheetsScreen);
         desktop.press({"alt+s"});
         atMenu();
-        const std::vector<Path> opened = office.opened(1);
+        const std::vector<Path> opened = workbooksOpened(1);
         ASSERT_EQ(opened.size(), 1);
         EXPECT_THAT(cellsOf(opened.front(), 2, "cell.value"),
                     IsSupersetOf({"4567890", "PEÑA", "ROCA", "JOSE"}));
@@ -392,7 +426,7 @@ protected:
         desktop.waitForFront("^Reporte del  aguinaldo$");
         desktop.press({"alt+s"});
         atMenu();
-        const std::vector<Path> opened = office.opened(2);
+        const std::vector<Path> opened = workbooksOpened(2);
         ASSERT_EQ(opened.size(), 2);
         EXPECT_THAT(linesOf(python(R"(
 import sys, openpyxl
@@ -461,8 +495,10 @@ print("\n".join(str(cell.value) for row in sheet.iter_rows() for cell in row))
     std::list<ScopedVariable> variables;
     const TempFolder place;
     const Folder root = place.sub("XUD-VOQV");
-    const Desktop desktop;
+    const std::optional<std::string> windowsPrograms = environmentValue("XUD_WINDOWS_PROGRAMS");
+    const Desktop desktop{windowsPrograms.has_value()};
     const StandInOffice office;  // after the desktop, which finds its programs on the usual path
+    std::optional<Wine> wine;    // ends before the desktop, and takes every Windows program with it
     std::unique_ptr<Process> launcher;
 };
 

@@ -7,7 +7,7 @@ StandInOffice::StandInOffice(int exitStatus)
       temporaryFolder_("TMPDIR", toText(folder_.path())) {
     folder_.write("opened", "");
     folder_.write("soffice", R"(#!/bin/sh
-[ "$1 $2" = "--calc -n" ] && echo "$3" >>"${0%/*}/opened"
+[ "$1 $2" = "--calc -n" ] && printf '%s\n' "$3" >>"${0%/*}/opened"
 exit )" + std::to_string(exitStatus));
     std::filesystem::permissions(folder_.pathOf("soffice"), std::filesystem::perms::owner_all);
     std::filesystem::create_symlink("/bin/sh", folder_.pathOf("sh"));  // for the outside readers

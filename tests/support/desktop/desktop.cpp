@@ -1,5 +1,6 @@
-#include "tests/end_to_end/desktop.h"
+#include "tests/support/desktop/desktop.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -24,7 +25,7 @@ Path programNamed(const std::string& name) {
 
 }  // namespace
 
-Desktop::Desktop() {
+Desktop::Desktop(bool givesLostFocus) : givesLostFocus_(givesLostFocus) {
     // A display that no other server holds, nor has left behind; the server writes its number
     // once it takes clients.
     for (int number = 100;; ++number) {
@@ -102,9 +103,15 @@ Window Desktop::waitForFront(const std::string& title, std::chrono::milliseconds
         '"' + title + "\" in front",
         [&] {
             const Outcome active = outcomeOf({"xdotool", "getactivewindow"});
-            if (active.status != 0) return false;
-            for (const Window& candidate : windows(title)) {
-                if (candidate.id == firstLine(active.output)) window = candidate;
+            const std::string id = active.status == 0 ? firstLine(active.output) : "";
+            const std::vector<Window> candidates = windows(title);
+            for (const Window& candidate : candidates) {
+                if (candidate.id == id) window = candidate;
+            }
+            if (window.id.empty() && givesLostFocus_ && candidates.size() == 1 &&
+                std::ranges::none_of(windows(),
+                                     [&](const Window& shown) { return shown.id == id; })) {
+                outcomeOf({"xdotool", "windowactivate", candidates.front().id});
             }
             return !window.id.empty();
         },
