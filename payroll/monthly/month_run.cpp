@@ -56,8 +56,7 @@ void replaceOpenLines(Table& table, const Rows& lines) {
     const std::size_t oldCount = table.update(isOpen, [&](Row& row) {
         if (next == lines.end()) return;
         lastReplaced = row.position();
-        row = table.blankRow();
-        row.copyFrom(*next++);
+        row = table.rowFrom(*next++);
     });
     if (oldCount > lines.size()) {
         table.markDeleted(

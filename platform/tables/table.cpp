@@ -115,10 +115,15 @@ public:
         changed_ = upToDate_ = true;
     }
 
-    void append(const Row& source) {
-        TagSet& all = tags();
+    Row rowFrom(const Row& source) {
         Row row(rows.header().structure);
         row.copyFrom(source, Row::Taking::asStored);
+        return row;
+    }
+
+    void append(const Row& source) {
+        TagSet& all = tags();
+        Row row = rowFrom(source);
         rows.append(row);
         all.rowAppended(row);
         changed_ = true;
@@ -314,6 +319,10 @@ std::uint32_t Table::storedRowCount() const {
 
 Row Table::blankRow() const {
     return Row(opening_->rows.header().structure);
+}
+
+Row Table::rowFrom(const Row& source) const {
+    return opening_->rowFrom(source);
 }
 
 Rows Table::rows(const RowFilter& filter) const {
