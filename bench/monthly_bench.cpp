@@ -35,7 +35,6 @@ struct Firm : TestCompany {
 
     void computeDecember() const {
         computeTestMonth(*this, december, [](Row& row) { row.set(FORMULARIO, 700); });
-        compactLines(folder());
     }
 
     /// Reads both tables once, and writes and flushes the rows that change in each.
