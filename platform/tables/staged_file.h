@@ -41,10 +41,16 @@ public:
     void trim();
 
 private:
+    /// The changes within a block of the file: one run, from `firstChanged` to `endChanged`. The
+    /// other bytes of `bytes` are unknown, and read from the disk.
     struct Block {
-        std::string bytes;
+        std::unique_ptr<char[]> bytes;
         std::size_t firstChanged;
         std::size_t endChanged;
+
+        std::string_view changed() const {
+            return {bytes.get() + firstChanged, endChanged - firstChanged};
+        }
     };
 
     void look();
