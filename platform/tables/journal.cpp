@@ -166,7 +166,6 @@ void Journal::record(File& journal, std::string_view step) {
     }
     unwritten += littleEndian(checksumLength, checksum);
     writeOut();
-    journal.sync();
 }
 
 void Journal::commit() {
@@ -189,10 +188,9 @@ void Journal::commitTogether(std::span<Journal* const> journals) {
             written[i] = journals[i]->system_->open(journals[i]->path_, OpenMode::create);
             journals[i]->record(*written[i], step);
         }
+        for (std::size_t i = journals.size(); i-- > 0;) written[i]->sync();
         leader.system_->syncFolder(leader.path_.parent_path());
-        for (const Journal* journal : journals) {
-            for (StagedFile& file : journal->files_) file.apply();
-        }
+        applyStaged(journals);
         written.front()->write(0, voided);
         written.front()->sync();
     } catch (const Error&) {
@@ -248,13 +246,21 @@ void Journal::stageUndo() {
 
 void Journal::recover() {
     stageUndo();
-    for (StagedFile& file : files_) {
-        file.apply();
-        file.trim();
-    }
+    Journal* const alone[] = {this};
+    applyStaged(alone);
+    for (StagedFile& file : files_) file.trim();
     discardStaged();
     system_->remove(path_);
     system_->syncFolder(path_.parent_path());
+}
+
+void Journal::applyStaged(std::span<Journal* const> journals) {
+    for (const Journal* journal : journals) {
+        for (StagedFile& file : journal->files_) file.apply();
+    }
+    for (const Journal* journal : journals) {
+        for (StagedFile& file : journal->files_) file.flush();
+    }
 }
 
 void Journal::discardStaged() {

@@ -175,7 +175,10 @@ void StagedFile::apply() {
         const std::uint64_t end = std::min(start + block.endChanged, size_);
         if (first < end) file.write(first, block.changed().substr(0, end - first));
     }
-    file.sync();
+}
+
+void StagedFile::flush() {
+    if (!blocks_.empty()) file_->sync();
 }
 
 void StagedFile::trim() {
