@@ -130,12 +130,15 @@ public:
     }
 
     void update(const Row& old, const RowChange& change) {
-        Row changed = old;
-        change(changed);
-        if (changed == old) return;
-        // The change may have assigned a row of another shape.
         Row row = old;
-        row.copyFrom(changed, Row::Taking::asStored);
+        change(row);
+        if (row == old) return;
+        // The change may have assigned a row of another shape.
+        if (row.structure_ != old.structure_) {
+            Row copy = old;
+            copy.copyFrom(row, Row::Taking::asStored);
+            row = std::move(copy);
+        }
         TagSet& all = tags();
         rows.replace(old, row);
         all.rowReplaced(old, row);
