@@ -150,8 +150,10 @@ void Journal::record(File& journal, std::string_view step) {
     std::uint64_t checksum = 0;
     const auto add = [&](std::size_t file, std::uint64_t offset, std::string_view bytes) {
         const std::size_t start = unwritten.size();
-        unwritten +=
-            littleEndian(1, file) + littleEndian(8, offset) + littleEndian(4, bytes.size());
+        unwritten.resize(start + pieceHeadLength);
+        putLittleEndian(unwritten, start, 1, file);
+        putLittleEndian(unwritten, start + 1, 8, offset);
+        putLittleEndian(unwritten, start + 9, 4, bytes.size());
         unwritten += bytes;
         checksum = mixed(checksum, std::string_view(unwritten).substr(start));
         if (unwritten.size() >= writeLength) writeOut();
