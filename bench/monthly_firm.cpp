@@ -29,7 +29,6 @@ MonthlyFirm::MonthlyFirm(std::int64_t size) {
 
 void MonthlyFirm::computeDecember() const {
     computeTestMonth(*this, december, [](Row& row) { row.set(FORMULARIO, 700); });
-    compactLines(folder());
 }
 
 void MonthlyFirm::floor() const {

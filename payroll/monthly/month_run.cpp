@@ -49,21 +49,29 @@ void writeBack(Table& table, const Rows& rows) {
 }
 
 /// The new rows take the places of the old, which spares the compaction from moving them there.
-void replaceOpenLines(Table& table, const Rows& lines) {
+/// Returns how many rows the table then holds marked deleted.
+std::size_t replaceOpenLines(Table& table, const Rows& lines) {
     const RowFilter isOpen = withStatus(status::open);
+    const std::size_t stored = table.storedRowCount();
+    std::size_t live = 0;
+    const auto countingLive = [&](const Row& row) {
+        ++live;
+        return isOpen(row);
+    };
     auto next = lines.begin();
     std::uint32_t lastReplaced = 0;
-    const std::size_t oldCount = table.update(isOpen, [&](Row& row) {
+    const std::size_t oldCount = table.update(countingLive, [&](Row& row) {
         if (next == lines.end()) return;
         lastReplaced = row.position();
-        row = table.blankRow();
-        row.copyFrom(*next++);
+        row = table.rowFrom(*next++);
     });
+    std::size_t marked = 0;
     if (oldCount > lines.size()) {
-        table.markDeleted(
+        marked = table.markDeleted(
             [&](const Row& row) { return row.position() > lastReplaced && isOpen(row); });
     }
     for (; next != lines.end(); ++next) table.append(*next);
+    return stored - live + marked;
 }
 
 }  // namespace
@@ -92,14 +100,15 @@ RunResult runMonth(EntryTables& tables, const MonthHeader& header, const Rows& g
         throw;
     }
     writeBack(tables.employees, computed.employees);
-    replaceOpenLines(tables.lines, computed.lines);
+    const std::size_t deletedLines = replaceOpenLines(tables.lines, computed.lines);
     lock.commit();
-    return {};
+    return {.deletedLines = deletedLines};
 }
 
-void compactLines(const Folder& folder) {
+void compactLines(const Folder& folder, std::size_t deletedLines) {
     Table lines(folder, pl_emplm::layout(), Access::exclusive);
-    writeAlone(lines, [&] { lines.compact(); });
+    // Finding that there is nothing to remove would mean reading every row.
+    if (deletedLines != 0) writeAlone(lines, [&] { lines.compact(); });
 }
 
 }  // namespace xud

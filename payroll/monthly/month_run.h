@@ -15,6 +15,9 @@ struct RunResult {
 
     Kind kind = Kind::done;
     std::int64_t missingCode = 0;
+    /// Of a run that is done: the rows of PL_EMPLM that are marked deleted, its own and any left
+    /// by an earlier compaction that did not take place.
+    std::size_t deletedLines = 0;
 };
 
 /// Told how a run goes, once it has passed its checks. Neither may wait for the user.
@@ -31,7 +34,8 @@ struct RunProgress {
 RunResult runMonth(EntryTables& tables, const MonthHeader& header, const Rows& grid,
                    const Waiting& waiting, const RunProgress& progress = {});
 
-/// Removes from PL_EMPLM the rows marked deleted. Throws while anyone has it open.
-void compactLines(const Folder& folder);
+/// Removes from PL_EMPLM the rows marked deleted, of which a run has told the number. Throws while
+/// anyone has it open, even when there are none.
+void compactLines(const Folder& folder, std::size_t deletedLines);
 
 }  // namespace xud

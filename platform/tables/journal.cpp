@@ -150,8 +150,10 @@ void Journal::record(File& journal, std::string_view step) {
     std::uint64_t checksum = 0;
     const auto add = [&](std::size_t file, std::uint64_t offset, std::string_view bytes) {
         const std::size_t start = unwritten.size();
-        unwritten +=
-            littleEndian(1, file) + littleEndian(8, offset) + littleEndian(4, bytes.size());
+        unwritten.resize(start + pieceHeadLength);
+        putLittleEndian(unwritten, start, 1, file);
+        putLittleEndian(unwritten, start + 1, 8, offset);
+        putLittleEndian(unwritten, start + 9, 4, bytes.size());
         unwritten += bytes;
         checksum = mixed(checksum, std::string_view(unwritten).substr(start));
         if (unwritten.size() >= writeLength) writeOut();
@@ -166,7 +168,6 @@ void Journal::record(File& journal, std::string_view step) {
     }
     unwritten += littleEndian(checksumLength, checksum);
     writeOut();
-    journal.sync();
 }
 
 void Journal::commit() {
@@ -189,10 +190,9 @@ void Journal::commitTogether(std::span<Journal* const> journals) {
             written[i] = journals[i]->system_->open(journals[i]->path_, OpenMode::create);
             journals[i]->record(*written[i], step);
         }
+        for (std::size_t i = journals.size(); i-- > 0;) written[i]->sync();
         leader.system_->syncFolder(leader.path_.parent_path());
-        for (const Journal* journal : journals) {
-            for (StagedFile& file : journal->files_) file.apply();
-        }
+        applyStaged(journals);
         written.front()->write(0, voided);
         written.front()->sync();
     } catch (const Error&) {
@@ -248,13 +248,21 @@ void Journal::stageUndo() {
 
 void Journal::recover() {
     stageUndo();
-    for (StagedFile& file : files_) {
-        file.apply();
-        file.trim();
-    }
+    Journal* const alone[] = {this};
+    applyStaged(alone);
+    for (StagedFile& file : files_) file.trim();
     discardStaged();
     system_->remove(path_);
     system_->syncFolder(path_.parent_path());
+}
+
+void Journal::applyStaged(std::span<Journal* const> journals) {
+    for (const Journal* journal : journals) {
+        for (StagedFile& file : journal->files_) file.apply();
+    }
+    for (const Journal* journal : journals) {
+        for (StagedFile& file : journal->files_) file.flush();
+    }
 }
 
 void Journal::discardStaged() {

@@ -14,6 +14,9 @@ namespace xud {
 ///  3. the journal is voided, flushed. This is the moment at which the change has happened;
 ///  4. files that became shorter are cut, and the journal is removed. Neither matters if it fails.
 ///
+/// Each of the first two writes all its files before it flushes any, so that the system can put
+/// them on the disk together.
+///
 /// So a whole journal on the disk means that the files may hold part of a change, and putting its
 /// bytes back, which needs no free space, gives the old state. A journal that is void or not whole
 /// means that they hold all of it or none.
@@ -45,6 +48,8 @@ public:
 
 private:
     void record(File& journal, std::string_view step);
+    /// Writes the changes of all the journals' files, and then flushes them.
+    static void applyStaged(std::span<Journal* const> journals);
     void discardStaged();
 
     FileSystem* system_;

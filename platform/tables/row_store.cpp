@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "platform/tables/bytes.h"
 #include "platform/tables/memo_file.h"
@@ -59,20 +60,27 @@ Row RowStore::read(std::uint32_t position) {
     return row;
 }
 
+RowStore::ReadAhead::ReadAhead(RowStore& store) : store(store) {
+    store.readAhead_.push_back(this);
+}
+
+RowStore::ReadAhead::~ReadAhead() {
+    std::erase(store.readAhead_, this);
+}
+
 template <class Visit>
 void RowStore::scanStored(Visit visit) {
     const std::size_t length = header_.structure->rowLength();
     const std::uint64_t last = header_.rowCount;
     std::string buffer;
+    // The visitor may write a row that lies further on in the buffer.
+    ReadAhead ahead(*this);
     for (std::uint64_t position = 1; position <= last;) {
         buffer.resize(std::min<std::uint64_t>(scanBytes / length, last - position + 1) * length);
         files_.data().read(header_.offsetOf(position), buffer);
-        const std::uint64_t rewritesRead = rewrites_;
+        ahead.first = position;
+        ahead.bytes = buffer;
         for (std::span<char> rest = buffer; !rest.empty(); rest = rest.subspan(length)) {
-            // The visitor may have written a row that lies further on in the buffer.
-            if (rewrites_ != rewritesRead) {
-                files_.data().read(header_.offsetOf(position), rest.first(length));
-            }
             if (!visit(static_cast<std::uint32_t>(position++), {rest.data(), length})) return;
         }
     }
@@ -123,7 +131,12 @@ void RowStore::markDeleted(const Row& row) {
 
 void RowStore::rewrite(std::uint32_t position, std::string_view start) {
     files_.data().write(header_.offsetOf(position), start);
-    ++rewrites_;
+    const std::size_t length = header_.structure->rowLength();
+    for (ReadAhead* ahead : readAhead_) {
+        if (position < ahead->first) continue;
+        const std::uint64_t at = (position - ahead->first) * length;
+        if (at < ahead->bytes.size()) start.copy(ahead->bytes.data() + at, start.size());
+    }
 }
 
 bool RowStore::compact() {

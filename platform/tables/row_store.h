@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
+#include <vector>
 
 #include "platform/tables/row.h"
 #include "platform/tables/table_files.h"
@@ -36,6 +38,19 @@ public:
     void clear();
 
 private:
+    /// The rows that a scan under way has read, from the one at `first`. While it lives it is
+    /// among `readAhead_`, so that a rewrite of a row that it holds reaches it too.
+    struct ReadAhead {
+        explicit ReadAhead(RowStore& store);
+        ReadAhead(const ReadAhead&) = delete;
+        ReadAhead& operator=(const ReadAhead&) = delete;
+        ~ReadAhead();
+
+        RowStore& store;
+        std::uint64_t first = 0;
+        std::span<char> bytes;
+    };
+
     /// Hands over the stored bytes of each row, until it returns false.
     template <class Visit>
     void scanStored(Visit visit);
@@ -46,7 +61,7 @@ private:
 
     TableFiles& files_;
     TableHeader header_;
-    std::uint64_t rewrites_ = 0;
+    std::vector<ReadAhead*> readAhead_;  // of the scans under way, inner ones last
 };
 
 }  // namespace xud

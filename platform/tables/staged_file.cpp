@@ -68,14 +68,23 @@ const std::string& StagedFile::pageAt(std::uint64_t offset) {
 void StagedFile::read(std::uint64_t offset, std::span<char> into) {
     if (offset + into.size() > size()) throw fileDamaged(path(), "está incompleto");
     while (!into.empty()) {
-        const auto next = blocks_.lower_bound(offset - offset % blockSize);
+        // The first changes that do not end before the offset.
+        auto next = blocks_.lower_bound(offset - offset % blockSize);
+        if (next != blocks_.end() && next->first + next->second.endChanged <= offset) ++next;
         std::size_t count = into.size();
-        if (next != blocks_.end() && next->first <= offset) {
-            count = next->second.bytes.copy(into.data(), count, offset - next->first);
-        } else if (count < pageSize) {
+        if (next != blocks_.end()) {
+            const std::uint64_t changedFrom = next->first + next->second.firstChanged;
+            if (changedFrom <= offset) {
+                count = next->second.changed().copy(into.data(), count, offset - changedFrom);
+                offset += count;
+                into = into.subspan(count);
+                continue;
+            }
+            count = std::min<std::uint64_t>(count, changedFrom - offset);
+        }
+        if (count < pageSize) {
             count = pageAt(offset - offset % pageSize).copy(into.data(), count, offset % pageSize);
         } else {
-            if (next != blocks_.end()) count = std::min<std::uint64_t>(count, next->first - offset);
             readDisk(offset, into.first(count));
         }
         offset += count;
@@ -93,19 +102,28 @@ std::string StagedFile::read(std::uint64_t offset, std::size_t length) {
 void StagedFile::write(std::uint64_t offset, std::string_view bytes) {
     size_ = std::max(size(), offset + bytes.size());
     while (!bytes.empty()) {
-        const std::size_t within = offset % blockSize;
-        auto found = blocks_.find(offset - within);
-        if (found == blocks_.end()) {
-            Block fresh{std::string(blockSize, '\0'), within, within};
-            readDisk(offset - within, fresh.bytes);
-            found = blocks_.emplace(offset - within, std::move(fresh)).first;
-        }
+        const std::uint64_t start = offset - offset % blockSize;
+        const std::size_t first = offset - start;
+        const std::size_t end = first + std::min(bytes.size(), blockSize - first);
+        const auto [found, isNew] = blocks_.try_emplace(start);
         Block& block = found->second;
-        const std::size_t count = bytes.copy(block.bytes.data() + within, blockSize - within);
-        block.firstChanged = std::min(block.firstChanged, within);
-        block.endChanged = std::max(block.endChanged, within + count);
-        offset += count;
-        bytes.remove_prefix(count);
+        if (isNew) {
+            block = {std::make_unique_for_overwrite<char[]>(blockSize), first, end};
+        } else {
+            // The bytes between the old changes and the new join the run as they are on the disk.
+            char* const bytesAt = block.bytes.get();
+            if (first > block.endChanged) {
+                readDisk(start + block.endChanged, {bytesAt + block.endChanged, bytesAt + first});
+            }
+            if (end < block.firstChanged) {
+                readDisk(start + end, {bytesAt + end, bytesAt + block.firstChanged});
+            }
+            block.firstChanged = std::min(block.firstChanged, first);
+            block.endChanged = std::max(block.endChanged, end);
+        }
+        bytes.copy(block.bytes.get() + first, end - first);
+        offset += end - first;
+        bytes.remove_prefix(end - first);
     }
 }
 
@@ -137,7 +155,7 @@ void StagedFile::visitOverwritten(
         if (first >= end) continue;
         old.resize(end - first);
         readDisk(first, old);
-        const std::string_view fresh = std::string_view(block.bytes).substr(block.firstChanged);
+        const std::string_view fresh = block.changed();
         const auto differs = [&](std::size_t at) {
             return !fresh.substr(at).starts_with(std::string_view(old).substr(at, grainSize));
         };
@@ -155,9 +173,12 @@ void StagedFile::apply() {
     for (const auto& [start, block] : blocks_) {
         const std::uint64_t first = start + block.firstChanged;
         const std::uint64_t end = std::min(start + block.endChanged, size_);
-        if (first < end) file.write(first, {block.bytes.data() + block.firstChanged, end - first});
+        if (first < end) file.write(first, block.changed().substr(0, end - first));
     }
-    file.sync();
+}
+
+void StagedFile::flush() {
+    if (!blocks_.empty()) file_->sync();
 }
 
 void StagedFile::trim() {

@@ -35,16 +35,24 @@ public:
     std::uint64_t sizeOnDisk();
     /// Hands over each run of bytes on the disk that `apply` would change.
     void visitOverwritten(const std::function<void(std::uint64_t, std::string_view)>& visit);
-    /// Writes the changes and flushes them, but never shortens the file. `discard` must follow.
+    /// Writes the changes, but never shortens the file. `flush` puts them on the disk, and
+    /// `discard` must follow.
     void apply();
+    void flush();
     /// Cuts off what lies on the disk beyond the staged size.
     void trim();
 
 private:
+    /// The changes within a block of the file: one run, from `firstChanged` to `endChanged`. The
+    /// other bytes of `bytes` are unknown, and read from the disk.
     struct Block {
-        std::string bytes;
+        std::unique_ptr<char[]> bytes;
         std::size_t firstChanged;
         std::size_t endChanged;
+
+        std::string_view changed() const {
+            return {bytes.get() + firstChanged, endChanged - firstChanged};
+        }
     };
 
     void look();

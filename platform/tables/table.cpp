@@ -115,22 +115,30 @@ public:
         changed_ = upToDate_ = true;
     }
 
-    void append(const Row& source) {
-        TagSet& all = tags();
+    Row rowFrom(const Row& source) {
         Row row(rows.header().structure);
         row.copyFrom(source, Row::Taking::asStored);
+        return row;
+    }
+
+    void append(const Row& source) {
+        TagSet& all = tags();
+        Row row = rowFrom(source);
         rows.append(row);
         all.rowAppended(row);
         changed_ = true;
     }
 
     void update(const Row& old, const RowChange& change) {
-        Row changed = old;
-        change(changed);
-        if (changed == old) return;
-        // The change may have assigned a row of another shape.
         Row row = old;
-        row.copyFrom(changed, Row::Taking::asStored);
+        change(row);
+        if (row == old) return;
+        // The change may have assigned a row of another shape.
+        if (row.structure_ != old.structure_) {
+            Row copy = old;
+            copy.copyFrom(row, Row::Taking::asStored);
+            row = std::move(copy);
+        }
         TagSet& all = tags();
         rows.replace(old, row);
         all.rowReplaced(old, row);
@@ -314,6 +322,10 @@ std::uint32_t Table::storedRowCount() const {
 
 Row Table::blankRow() const {
     return Row(opening_->rows.header().structure);
+}
+
+Row Table::rowFrom(const Row& source) const {
+    return opening_->rowFrom(source);
 }
 
 Rows Table::rows(const RowFilter& filter) const {

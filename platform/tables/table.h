@@ -72,6 +72,9 @@ public:
     /// Rows marked deleted count until the table is compacted.
     std::uint32_t storedRowCount() const;
     Row blankRow() const;
+    /// A row of this table's shape with the values of the fields of the same name in `source`, and
+    /// the others empty: what `append` stores. Like every write, it takes them unread.
+    Row rowFrom(const Row& source) const;
 
     // In the order of the file. A missing filter takes every row.
     Rows rows(const RowFilter& filter = {}) const;

@@ -127,7 +127,7 @@ void MonthEntryScreen::process() {
     const RunResult result = compute();
     switch (result.kind) {
         case RunResult::Kind::done:
-            return conclude();
+            return conclude(result);
         case RunResult::Kind::monthNotOpen:
             return tell(noOpenMonth);
         case RunResult::Kind::employeeMissing:
@@ -181,11 +181,11 @@ RunResult MonthEntryScreen::compute() {
     }
 }
 
-void MonthEntryScreen::conclude() {
+void MonthEntryScreen::conclude(const RunResult& run) {
     tell({"Proceso de la Planilla Concluido", "Planilla de Sueldos"});
     finish();
     tables_.reset();
-    compactLines(folder());
+    compactLines(folder(), run.deletedLines);
 }
 
 }  // namespace xud

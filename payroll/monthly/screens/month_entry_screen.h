@@ -20,7 +20,7 @@ private:
     void process();
     bool passesChecks();
     RunResult compute();
-    void conclude();
+    void conclude(const RunResult& run);
 
     std::optional<EntryTables> tables_{std::in_place, folder()};
 

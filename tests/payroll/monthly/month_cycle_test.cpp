@@ -142,6 +142,18 @@ TEST_F(MonthCycle, EachRunLeavesOneRowForEachEmployeeOfTheMoment) {
     EXPECT_EQ(codesAfterRun(), "1S2S");
 }
 
+TEST_F(MonthCycle, RunCountsTheLinesThatAreLeftForTheCompaction) {
+    const auto deletedAfterRun = [&] { return run(entry()).deletedLines; };
+    EXPECT_EQ(deletedAfterRun(), 0U);
+    deleteEmployee(1);
+    EXPECT_EQ(deletedAfterRun(), 1U);
+    // Those of a compaction that did not take place are counted by the next run.
+    EXPECT_EQ(deletedAfterRun(), 1U);
+    compactLines(company.folder(), 1);
+    EXPECT_EQ(Table(company.folder(), pl_emplm::layout()).storedRowCount(), 3U);
+    EXPECT_EQ(deletedAfterRun(), 0U);
+}
+
 TEST_F(MonthCycle, RunsAndClosesWaitForOneAnother) {
     const MonthEntry typed = entry();
     EntryTables tables(company.folder());
@@ -163,8 +175,7 @@ TEST_F(MonthCycle, RunStruckAtAnyCallIsWholeOrUndoneOnceTheProgramStartsAgain) {
     deleteEmployee(1);
     const MonthEntry typed = entry();
     expectWholeOrNothing([&](FileSystem& system) {
-        run(typed, system);
-        compactLines(folderOn(system));
+        compactLines(folderOn(system), run(typed, system).deletedLines);
     });
 }
 

@@ -105,6 +105,22 @@ TEST(Table, AScanSeesWhatItsOwnVisitorHasWrittenFurtherOn) {
     EXPECT_EQ(table.seek("numero", 2).value()[BASICO], 2);
 }
 
+TEST(Table, AChangeToARowOfAnotherShapeTakesItsFieldsByName) {
+    const TempFolder folder;
+    Table table = Table::create(folder, people, {person(1, "PEÑA"), person(2, "ARCE")});
+    Row other(Layout("SCRATCH", {BASICO, NOMBRE}));
+    other.set(NOMBRE, "ROJAS");
+    other.set(BASICO, 7);
+    commit(table,
+           [&](Table& locked) { locked.update(where(NUMERO, 1), [&](Row& row) { row = other; }); });
+
+    const Row changed = table.seek("nombre", "ROJAS").value();
+    EXPECT_EQ(changed[NUMERO], 1);
+    EXPECT_EQ(changed[BASICO], 7);
+    EXPECT_EQ(changed[NOTA], "Nota de PEÑA");
+    EXPECT_THAT(namesOf(table.rowsBy("nombre")), ElementsAre("ARCE", "ROJAS"));
+}
+
 TEST(Table, ASeekMatchesTheWholeKeyWithoutItsTrailingBlanks) {
     const TempFolder folder;
     const Table table = Table::create(folder, people, {person(1, "PEÑA B"), person(2, "PEÑA")});
