@@ -47,8 +47,8 @@ private:
     /// other bytes of `bytes` are unknown, and read from the disk.
     struct Block {
         std::unique_ptr<char[]> bytes;
-        std::size_t firstChanged;
-        std::size_t endChanged;
+        std::size_t firstChanged = 0;
+        std::size_t endChanged = 0;
 
         std::string_view changed() const {
             return {bytes.get() + firstChanged, endChanged - firstChanged};
