@@ -81,8 +81,10 @@ RcIva rcIvaOf(Money netEarnings, const Employee& employee, Money form110,
     RcIva t;
     t.SUELDO = roundToWhole(netEarnings);
     t.DOSMIN = std::min(t.SUELDO, twoMinimumWages);
+    if (employee.isEventual) return t;  // the tax does not apply to them: nothing from C on
+
     t.IMPONIBLE = t.SUELDO - t.DOSMIN;
-    if (employee.isEventual || t.IMPONIBLE == 0) return t;
+    if (t.IMPONIBLE == 0) return t;
 
     t.RCIVA_IMP = roundToCents(percentOf(t.IMPONIBLE, parameters.L_IVA));
     t.FORMULARIO = form110;

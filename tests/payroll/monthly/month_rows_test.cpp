@@ -155,7 +155,7 @@ TEST(Computation, RcIva) {
           {PREVISION, 0},
           {SUELDO, 17388},
           {DOSMIN, 4000},
-          {IMPONIBLE, 13388},
+          {IMPONIBLE, 0},
           {RCIVA_IMP, 0},
           {FORMULARIO, 0},
           {SIGUIENTE, 0},
