@@ -106,7 +106,26 @@ void savePdf(const Report& report, const Pages& pages, const Sequence& sequence,
     folder.write(name, {bytes.data().data(), static_cast<std::size_t>(bytes.size())});
 }
 
+/// Qt's print engines disagree on where a full page starts: that of PDF and CUPS at the paper's
+/// corner, that of Windows where the layout's margins end. With no margins in the layout, each
+/// starts at the corner, where `Pages` draws from; our margins are already in what it draws. The
+/// printer's own margins come back afterwards, for its dialogs to show.
+class MarginsSetAside {
+public:
+    explicit MarginsSetAside(QPrinter& printer) : printer_(printer), kept_(printer.pageLayout()) {
+        printer_.setPageMargins({}, kept_.units());
+    }
+    MarginsSetAside(const MarginsSetAside&) = delete;
+    MarginsSetAside& operator=(const MarginsSetAside&) = delete;
+    ~MarginsSetAside() { printer_.setPageMargins(kept_.margins(), kept_.units()); }
+
+private:
+    QPrinter& printer_;
+    const QPageLayout kept_;
+};
+
 void sendTo(QPrinter& printer, const Pages& pages, const Sequence& sequence) {
+    const MarginsSetAside aside(printer);
     QPainter painter;
     try {
         if (!paintOn(printer, painter, pages, sequence) || jobHasFailed(printer)) {

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <list>
+#include <regex>
+#include <stdexcept>
 
 #include "platform/system/console.h"
 #include "platform/values/text.h"
@@ -37,6 +40,48 @@ for row in dbfread.DBF(sys.argv[1]):
         print(value)
 )",
                           {toText(table), expression}));
+}
+
+/// The numbers on the line of a program's output that begins with the label.
+std::vector<double> numbersAfter(const std::string& output, const std::string& label) {
+    const std::size_t start = output.find(label);
+    if (start == std::string::npos) throw std::runtime_error(label + " is not in " + output);
+    const std::string line = output.substr(start, output.find('\n', start) - start);
+    const std::regex number("[0-9]+(\\.[0-9]+)?");
+    std::vector<double> numbers;
+    for (auto found = std::sregex_iterator(line.begin() + std::ssize(label), line.end(), number);
+         found != std::sregex_iterator(); ++found) {
+        numbers.push_back(std::stod(found->str()));
+    }
+    return numbers;
+}
+
+/// How far the ink of a PDF file's first page lies from each edge of its paper, in millimetres.
+struct InkMargins {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+};
+
+InkMargins inkMarginsOf(const Path& file) {
+    // In points from the paper's bottom left corner, as PDF counts.
+    const std::vector<double> ink =
+        numbersAfter(outcomeOf({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=bbox",
+                                "-dLastPage=1", toText(file)})
+                         .complaints,
+                     "%%HiResBoundingBox:");
+    const std::string page = outputOf({"pdfinfo", toText(file)});
+    std::vector<double> paper = numbersAfter(page, "Page size:");
+    // A page that lies is a standing one, turned.
+    if (static_cast<int>(numbersAfter(page, "Page rot:").at(0)) % 180 != 0) {
+        std::ranges::reverse(paper);
+    }
+    constexpr double millimetres = 25.4 / 72;
+    return {.left = ink.at(0) * millimetres,
+            .top = (paper.at(1) - ink.at(3)) * millimetres,
+            .right = (paper.at(0) - ink.at(2)) * millimetres,
+            .bottom = ink.at(1) * millimetres};
 }
 
 class FirmYear : public ::testing::Test {
@@ -193,6 +238,14 @@ protected:
             desktop.waitUntil(name, [&] { return place.hasFile(name); });
         }
         desktop.waitGone("^Imprimir$");
+        // Where the preview shows it: the first page of each of these fills the room between the
+        // margins of 8 mm from side to side, and keeps within it.
+        constexpr double margin = 8;
+        const InkMargins ink = inkMarginsOf(file);
+        EXPECT_NEAR(ink.left, margin, 1) << name;
+        EXPECT_NEAR(ink.right, margin, 1) << name;
+        EXPECT_GT(ink.top, margin - 1) << name;
+        EXPECT_GT(ink.bottom, margin - 1) << name;
         return outputOf({"pdftotext", "-layout", toText(file), "-"});
     }
 
