@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <future>
 #include <thread>
 
 #include "platform/tables/table.h"
@@ -10,6 +9,7 @@
 #include "tests/platform/tables/people.h"
 #include "tests/support/error_matchers.h"
 #include "tests/support/hanging_writer.h"
+#include "tests/support/long_read.h"
 #include "tests/support/temp_folder.h"
 
 namespace xud::ledger {
@@ -50,31 +50,6 @@ std::vector<std::int64_t> countsIn(const Folder& folder) {
     return counts;
 }
 
-/// Another program's long read of a table, as on a slow share: other readers pass, but every
-/// commit waits until it ends or goes.
-class LongRead {
-public:
-    LongRead(const Folder& folder, const Layout& layout, std::chrono::milliseconds length)
-        : files_(folder, layout.name(), Access::shared),
-          gate_(files_.beginReading()),
-          end_(std::async(std::launch::async, [this, length, over = gone_.get_future()] {
-              over.wait_for(length);
-              gate_ = {};
-          })) {}
-    LongRead(const LongRead&) = delete;
-    LongRead& operator=(const LongRead&) = delete;
-    ~LongRead() {
-        gone_.set_value();
-        end_.wait();
-    }
-
-private:
-    TableFiles files_;
-    RangeLock gate_;
-    std::promise<void> gone_;
-    std::future<void> end_;
-};
-
 class Gates : public ::testing::Test {
 public:
     Gates() {
@@ -107,7 +82,7 @@ TEST_F(Gates, AStepThatALongReadKeepsOutTellsWhyAfterAMomentAndKeepsTellingUntil
         notices.clear();
         const Clock::time_point start = Clock::now();
         {
-            const LongRead read(folder, second, 1s);
+            const LongRead read(folder, second.name(), 1s);
             addOne(folder, step);
         }
         SCOPED_TRACE(std::to_string(step.size()) + " tables");
@@ -124,7 +99,7 @@ TEST_F(Gates, AStepThatALongReadKeepsOutTellsWhyAfterAMomentAndKeepsTellingUntil
 TEST_F(Gates, AStepKeptOutForLongerThanItsPatienceGivesUpOnceNamingTheTableAndWritesNothing) {
     for (const auto& step : steps) {
         SCOPED_TRACE(std::to_string(step.size()) + " tables");
-        const LongRead read(folder, second, 1min);
+        const LongRead read(folder, second.name(), 1min);
         const GateWait patience(400ms);
         const Clock::time_point start = Clock::now();
         EXPECT_THAT([&] { addOne(folder, step); }, failsWith(Error::Kind::inUse, "SECOND.DBF"));
