@@ -40,6 +40,8 @@ public:
                          RangeLock (TableFiles::*begin)() = &TableFiles::beginReading)
             : opening_(opening) {
             if (opening_.readings_ == 0 && !opening_.upToDate_) {
+                // One wait for the gate and for those of the recovery that it may make first.
+                const GateWait wait;
                 gate_ = (opening_.files.*begin)();
                 opening_.reload();
                 opening_.upToDate_ = opening_.holdsTable();
@@ -162,6 +164,8 @@ public:
         }
         std::vector<TableFiles*> changed;
         try {
+            // The readings and the commit are one step, which waits once.
+            const GateWait wait;
             for (Opening* opening : openings) {
                 opening->refuseIfFailed();
                 if (!opening->changed_) continue;
@@ -281,16 +285,20 @@ void Table::erase(const Folder& folder, const std::string& name) {
 }
 
 void Table::recoverIn(const Folder& folder) {
+    // However many journals there are, a writer that hangs is waited for once.
+    const GateWait wait;
     for (std::string name : folder.files("*.JNL")) {
         name.erase(name.rfind('.'));
         if (!folder.hasFile(name + ".DBF")) continue;
+        std::optional<TableFiles> files;
         try {
-            TableFiles files(folder, name, Access::shared);
-            const RangeLock gate = files.beginWriting();
+            files.emplace(folder, name, Access::shared);
         } catch (const Error& error) {
             // Whoever holds it alone has recovered it on opening it.
             if (error.kind() != Error::Kind::inUse) throw;
+            continue;
         }
+        const RangeLock gate = files->beginWriting();
     }
 }
 

@@ -60,6 +60,8 @@ public:
     static void erase(const Folder& folder, const std::string& name);
     /// Does now, in every table of the folder but those in exclusive use, what the next reader
     /// would do about a commit that was cut off, so that programs of others find it done too.
+    /// Throws, as a read does, when another program keeps a table's gate closed for longer than
+    /// any commit takes; its journal is then left to the next reader.
     static void recoverIn(const Folder& folder);
 
     /// Of its files, in capitals and without extension. Tables that are locked together are

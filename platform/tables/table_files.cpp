@@ -18,8 +18,6 @@ constexpr ByteRange turnstileRange{firstLockByte + 2, 1};
 constexpr ByteRange gateRange{firstLockByte + 4, 1};
 constexpr ByteRange rowsRange{firstLockByte + 8, std::uint64_t{1} << 32};
 
-/// A read or a commit that takes longer than this belongs to a program that has hung.
-constexpr auto gatePatience = 60s;
 /// How long a commit of several tables waits at one gate while it holds the others.
 constexpr auto gatePatienceAmongOthers = 100ms;
 /// More than a commit takes: beyond it the user is told why the program waits.
@@ -29,6 +27,16 @@ constexpr auto commitTime = 100ms;
 std::function<void()>& commitWaiting() {
     thread_local std::function<void()> waiting;
     return waiting;
+}
+
+/// The wait of the step under way on this thread, if any.
+struct CurrentStep {
+    GateWait* wait = nullptr;
+};
+
+CurrentStep& currentStep() {
+    thread_local CurrentStep step;
+    return step;
 }
 
 bool isReadOnly(Access access) {
@@ -105,28 +113,50 @@ void setCommitWaiting(std::function<void()> waiting) {
     commitWaiting() = std::move(waiting);
 }
 
+GateWait::GateWait(std::chrono::milliseconds patience)
+    : step_(currentStep().wait != nullptr ? currentStep().wait : this), patience_(patience) {
+    currentStep().wait = step_;
+}
+
+GateWait::~GateWait() {
+    if (step_ == this) currentStep().wait = nullptr;
+}
+
+bool GateWait::pause(bool quietly) {
+    if (step_ != this) return step_->pause(quietly);
+    const Clock::time_point now = Clock::now();
+    if (!firstPause_) firstPause_ = now;
+    const Clock::duration waited = now - *firstPause_;
+    if (waited > patience_) return false;
+    if (!quietly && waited > commitTime && commitWaiting()) {
+        commitWaiting()();
+    } else {
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
 RangeLock TableFiles::passGate(LockMode mode) {
-    std::optional<RangeLock> gate = tryPassGate(mode, gatePatience);
+    GateWait wait;
+    std::optional<RangeLock> gate = tryPassGate(mode, wait, false);
     if (!gate) throw fileInUse(data().path());
     return std::move(*gate);
 }
 
-std::optional<RangeLock> TableFiles::tryPassGate(LockMode mode,
-                                                 std::chrono::milliseconds patience) {
+std::optional<RangeLock> TableFiles::tryPassGate(LockMode mode, GateWait& wait, bool amongOthers) {
     if (isExclusive()) return RangeLock{};
     const auto start = std::chrono::steady_clock::now();
-    // One gate of a step, whose others are held meanwhile, is soon given up, and tells nothing.
-    const bool mayTell = patience > commitTime && commitWaiting();
+    // One gate of a step whose others are held meanwhile is soon given up, since their readers
+    // wait too, and tells nothing.
+    const auto mayWait = [&] {
+        if (!amongOthers) return wait.pause();
+        return std::chrono::steady_clock::now() - start <= gatePatienceAmongOthers &&
+               wait.pause(true);
+    };
     const auto await = [&](ByteRange range) {
         for (;;) {
             if (RangeLock lock{*lockFile_, range, mode}) return lock;
-            const auto waited = std::chrono::steady_clock::now() - start;
-            if (waited > patience) return RangeLock{};
-            if (mayTell && waited > commitTime) {
-                commitWaiting()();
-            } else {
-                std::this_thread::sleep_for(1ms);
-            }
+            if (!mayWait()) return RangeLock{};
         }
     };
     // A writer waits inside the turnstile, so that a stream of new readers cannot starve it.
@@ -203,20 +233,19 @@ void TableFiles::commitTogether(std::span<TableFiles* const> tables) {
         return;
     }
     // Whoever waits too long at one gate lets go of the others and tries again, so that a reader
-    // who is inside one of the tables and wants another never waits on this in a circle.
+    // who is inside one of the tables and wants another never waits on this in a circle. The
+    // user is told why in between, with no gate held.
     std::vector<RangeLock> gates;
-    const auto deadline = std::chrono::steady_clock::now() + gatePatience;
+    GateWait wait;
     while (gates.size() < changed.size()) {
-        std::optional<RangeLock> gate =
-            changed[gates.size()]->tryPassGate(LockMode::exclusive, gatePatienceAmongOthers);
+        TableFiles& next = *changed[gates.size()];
+        std::optional<RangeLock> gate = next.tryPassGate(LockMode::exclusive, wait, !gates.empty());
         if (gate) {
             gates.push_back(std::move(*gate));
             continue;
         }
-        if (std::chrono::steady_clock::now() > deadline) {
-            throw fileInUse(changed[gates.size()]->data().path());
-        }
         gates.clear();
+        if (!wait.pause()) throw fileInUse(next.data().path());
     }
     std::vector<Journal*> journals;
     for (TableFiles* table : changed) journals.push_back(&table->journal_);

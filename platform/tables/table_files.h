@@ -43,6 +43,32 @@ private:
 /// waits, and stays painted. Without it, the thread sleeps.
 void setCommitWaiting(std::function<void()> waiting);
 
+/// The one wait of a step at the gates of its tables, however many it passes and however often it
+/// starts again. Once it has lasted longer than a commit takes, each pause is the thread's commit
+/// waiting; once it has lasted longer than its patience, it gives up. A wait made while another
+/// lives on the same thread is part of that one, under its patience.
+class GateWait {
+public:
+    /// A read or a commit that keeps others out for longer belongs to a program that has hung.
+    static constexpr std::chrono::milliseconds usualPatience = std::chrono::seconds(60);
+
+    explicit GateWait(std::chrono::milliseconds patience = usualPatience);
+    GateWait(const GateWait&) = delete;
+    GateWait& operator=(const GateWait&) = delete;
+    ~GateWait();
+
+    /// Lets a moment pass, and is false once the patience is spent. `quietly`, for whoever holds
+    /// other gates meanwhile, tells nothing and stays short, since their readers wait on it.
+    bool pause(bool quietly = false);
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    GateWait* step_;  ///< the outermost wait of the thread, perhaps this one
+    std::chrono::milliseconds patience_;
+    std::optional<Clock::time_point> firstPause_;
+};
+
 /// The three files of a table, whatever they hold, and how they are shared. Three kinds of lock lie
 /// far beyond the end of the data file:
 ///
@@ -91,8 +117,9 @@ public:
 
 private:
     RangeLock passGate(LockMode mode);
-    /// Nothing when the gate stays taken for longer than `patience`.
-    std::optional<RangeLock> tryPassGate(LockMode mode, std::chrono::milliseconds patience);
+    /// Nothing when `wait` runs out of patience, and `amongOthers`, with other gates of the step
+    /// held meanwhile, also when this one stays taken for more than a moment.
+    std::optional<RangeLock> tryPassGate(LockMode mode, GateWait& wait, bool amongOthers);
 
     Folder folder_;
     Access access_;

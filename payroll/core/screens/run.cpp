@@ -8,6 +8,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
 #include "platform/system/clock.h"
+#include "platform/tables/table_files.h"
 
 namespace xud {
 namespace {
@@ -44,6 +45,9 @@ Answer openLogin(PayrollWindow& window, Date workingDate) {
 }
 
 int run(const Folder& yearFolder, const std::function<void(PayrollWindow&)>& tieScreens) {
+    // The folder is made whole before anything else, and another user's commit may keep that
+    // waiting before any window is up.
+    setCommitWaiting(waitForOtherUser);
     const std::optional<Context> context = startIn(yearFolder, waitForOtherUser);
     if (!context) return refuseFiscalYear();
     SET_OFF();

@@ -338,42 +338,6 @@ TEST_F(FaultsTogether, DuringTheRecoveryDoNoHarm) {
     }
 }
 
-/// Runs `changing` at the first change of a table's own files.
-class ChangeWatcher : public FaultyFileSystem {
-public:
-    explicit ChangeWatcher(std::function<void()> changing) : changing_(std::move(changing)) {}
-
-    std::unique_ptr<File> open(const Path& path, OpenMode mode) override {
-        auto file = FaultyFileSystem::open(path, mode);
-        if (path.extension() == ".JNL") return file;
-        return std::make_unique<Watched>(*this, std::move(file));
-    }
-
-private:
-    struct Watched : File {
-        Watched(ChangeWatcher& watcher, std::unique_ptr<File> real)
-            : watcher(watcher), real(std::move(real)) {}
-
-        std::size_t read(std::uint64_t at, std::span<char> into) override {
-            return real->read(at, into);
-        }
-        void write(std::uint64_t at, std::string_view bytes) override {
-            if (auto changing = std::exchange(watcher.changing_, {})) changing();
-            real->write(at, bytes);
-        }
-        std::uint64_t size() override { return real->size(); }
-        void resize(std::uint64_t size) override { real->resize(size); }
-        void sync() override { real->sync(); }
-        bool tryLock(ByteRange range, LockMode mode) override { return real->tryLock(range, mode); }
-        void unlock(ByteRange range) noexcept override { real->unlock(range); }
-
-        ChangeWatcher& watcher;
-        std::unique_ptr<File> real;
-    };
-
-    std::function<void()> changing_;
-};
-
 TEST_F(FaultsTogether, KeepEveryReaderOutUntilTheStepIsWhole) {
     std::vector<std::future<std::string>> reads;
     ChangeWatcher watcher([&] {

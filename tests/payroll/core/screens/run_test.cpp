@@ -4,12 +4,14 @@
 
 #include <QAction>
 
+#include "common/lock_retry.h"
 #include "payroll/core/start_up.h"
 #include "payroll/core/tables.h"
 #include "payroll/screen_ties.h"
 #include "platform/forms/application.h"
 #include "platform/system/clock.h"
 #include "tests/support/company/test_company.h"
+#include "tests/support/hanging_writer.h"
 #include "tests/support/pattern_matchers.h"
 #include "tests/support/screens/clerk.h"
 
@@ -17,13 +19,19 @@ namespace xud {
 namespace {
 
 using namespace empresas;
+using namespace std::chrono_literals;
 using ::testing::HasSubstr;
 
 class PayrollRun : public ::testing::Test {
 protected:
-    void start() {
+    /// `patience` stands for the minute that the program waits at a table's gate.
+    void start(std::optional<std::chrono::milliseconds> patience = {}) {
         status_.reset();
-        clerk.act([this] { status_ = runPayroll(company.folder(), tieScreens); });
+        clerk.act([this, patience] {
+            std::optional<GateWait> wait;
+            if (patience) wait.emplace(*patience);
+            status_ = runPayroll(company.folder(), tieScreens);
+        });
     }
     int exitStatus() const {
         clerk.waitUntil([this] { return clerk.look([this] { return status_.has_value(); }); });
@@ -83,6 +91,38 @@ TEST_F(PayrollRun, AMissingRecordOrSettingsTableIsNamedAndTheSelectorReturns) {
         EXPECT_THAT(clerk.dismiss().text, HasSubstr(table + ".DBF"));
         EXPECT_NE(exitStatus(), endOfWholeRun);
     }
+}
+
+TEST_F(PayrollRun, AStartWhileAnotherUserHangsInTheMiddleOfAStepTellsWhyItWaitsAndNamesTheTable) {
+    {
+        const HangingWriter other(company.folder(), 1min, [](const Folder& folder) {
+            Table parameters(folder, pl_codig::layout());
+            Table months(folder, pl_ctrlm::layout());
+            writeTogether(
+                {&parameters, &months}, [] {},
+                [&] {
+                    parameters.updateFirst({}, [](Row& row) { row.set(pl_codig::SW_BANTIG, 4); });
+                    months.updateFirst({}, [](Row& row) { row.set(pl_ctrlm::NO_ANIO, 1999); });
+                });
+        });
+        start(1s);
+        clerk.waitUntil(
+            [this] { return clerk.notice() == "Registro ucupado por otro usuario... "; });
+        clerk.waitUntil(
+            [this] { return clerk.look([] { return Application::frontWindow() != nullptr; }); });
+        const Message refusal = clerk.dismiss();
+        EXPECT_THAT(refusal.text, HasSubstr("PL_CODIG.DBF está en uso por otro usuario."));
+        EXPECT_EQ(refusal.title, "Error del programa");
+        EXPECT_EQ(exitStatus(), EXIT_FAILURE) << "the selector is to return";
+        EXPECT_THAT(company.folder().files("*.JNL"), ::testing::SizeIs(2));
+    }
+    // Once the other user's step is over, the program starts.
+    start();
+    EXPECT_EQ(clerk.screen(), "CN_PWYTC2");
+    clerk.click("CMD_CANCELAR");
+    EXPECT_EQ(exitStatus(), 0);
+    EXPECT_EQ(company.rows(pl_codig::layout()).at(0)[pl_codig::SW_BANTIG], 4);
+    EXPECT_EQ(company.rows(pl_ctrlm::layout()).at(0)[pl_ctrlm::NO_ANIO], 1999);
 }
 
 TEST_F(PayrollRun, ALoginThatCannotOpenIsAbortedIgnoredOrRetriedButNeverSkipped) {

@@ -1,5 +1,6 @@
 #include "tests/support/company/folder_state.h"
 #include "tests/support/company/test_months.h"
+#include "tests/support/long_read.h"
 #include "tests/support/payroll/payroll_screen_test.h"
 
 namespace xud {
@@ -157,6 +158,21 @@ TEST_F(MonthEntryScreen, StoresTheMonthEvenWhenAnotherUserPreventsTheCompaction)
     EXPECT_THAT(clerk.dismiss().text, HasSubstr("PL_EMPLM.DBF está en uso"));
     EXPECT_TRUE(isAtMenu());
     EXPECT_EQ(elsewhere.rows().size(), 3U);
+}
+
+TEST_F(MonthEntryScreen, TellsWhyTheComputationWaitsWhileAnotherUserReadsTheMonthAtLength) {
+    openWithUfvs();
+    {
+        const LongRead elsewhere(company.folder(), "PL_EMPLM", std::chrono::milliseconds(1500));
+        clerk.press("Alt+P");
+        clerk.waitUntil([&] { return clerk.notice() == "Registro ucupado por otro usuario... "; });
+        EXPECT_EQ(clerk.screen(), "pl_pplanilla");
+        EXPECT_EQ(company.rows(pl_emplm::layout()).size(), 0U) << "written while it was read";
+    }
+    clerk.waitUntil([&] { return clerk.screen() != "pl_pplanilla"; });
+    EXPECT_EQ(clerk.dismiss(),
+              (Message{"Proceso de la Planilla Concluido", "Planilla de Sueldos"}));
+    EXPECT_EQ(company.rows(pl_emplm::layout()).size(), 3U);
 }
 
 TEST_F(MonthEntryScreen, CanOnlyBeLeftWhenNoMonthIsOpen) {
