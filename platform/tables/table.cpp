@@ -280,18 +280,30 @@ void Table::erase(const Folder& folder, const std::string& name) {
     if (folder.hasFile(name + ".DBF")) TableFiles(folder, name, Access::exclusive).erase();
 }
 
-void Table::recoverIn(const Folder& folder) {
+std::vector<Error> Table::recoverIn(const Folder& folder) {
+    std::vector<Error> untouched;
     for (std::string name : folder.files("*.JNL")) {
         name.erase(name.rfind('.'));
         if (!folder.hasFile(name + ".DBF")) continue;
         try {
             TableFiles files(folder, name, Access::shared);
             const RangeLock gate = files.beginWriting();
+            if (std::optional<Error> stray = files.strayJournal()) untouched.push_back(*stray);
         } catch (const Error& error) {
             // Whoever holds it alone has recovered it on opening it.
-            if (error.kind() != Error::Kind::inUse) throw;
+            if (error.kind() == Error::Kind::damaged) {
+                // Each table of the step tells the same.
+                if (std::ranges::count(
+                        untouched, std::string_view(error.what()),
+                        [](const Error& told) { return std::string_view(told.what()); }) == 0) {
+                    untouched.push_back(error);
+                }
+            } else if (error.kind() != Error::Kind::inUse) {
+                throw;
+            }
         }
     }
+    return untouched;
 }
 
 std::string Table::name() const {

@@ -77,6 +77,11 @@ public:
     /// For the holder of all rows, who has staged changes outside the gate.
     [[nodiscard]] RangeLock closeGate() { return passGate(LockMode::exclusive); }
 
+    /// Why the journal beside the table is left alone, when it belongs to another.
+    std::optional<Error> strayJournal() {
+        return journal_.exists() ? journal_.leftAlone() : std::nullopt;
+    }
+
     /// With the gate closed, writes what is staged, all or nothing.
     void commit();
     void discard();

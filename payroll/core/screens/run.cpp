@@ -44,7 +44,11 @@ Answer openLogin(PayrollWindow& window, Date workingDate) {
 }
 
 int run(const Folder& yearFolder, const std::function<void(PayrollWindow&)>& tieScreens) {
-    const std::optional<Context> context = startIn(yearFolder, waitForOtherUser);
+    // The program goes on, so that the user can put back the tables that it leaves as they are.
+    const std::optional<Context> context =
+        startIn(yearFolder, waitForOtherUser, [](const Error& error) {
+            tell({error.what(), "Error del programa", Icon::stop});
+        });
     if (!context) return refuseFiscalYear();
     SET_OFF();
     SET_ALL(context->install);
