@@ -18,6 +18,9 @@ enum class Access {
     exclusive,          ///< No other opening may exist, here or in another program.
     readOnly,           ///< Shared, and nothing is ever written in the table's folder.
     exclusiveReadOnly,  ///< Likewise, but exclusive.
+    /// Exclusive, to replace every row: a journal that cannot be read is no hindrance, for the
+    /// commit puts its own in its place.
+    replacing,
 };
 
 /// A lock of the operating system, released when the object goes. A default one holds nothing.
