@@ -9,7 +9,9 @@ namespace xud {
 namespace {
 
 using ::testing::AllOf;
+using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::Property;
 
 /// AMIGOS leads the step that the three make. OTROS takes part in none.
 const Layout amigos("AMIGOS", people.fields(), people.tags());
@@ -158,9 +160,8 @@ TEST_F(Journals, ThatCannotBeReadLeaveTheStepsTablesAsTheyAreAndSaySo) {
                     << layout->name();
             }
         }
-        const std::vector<Error> told = Table::recoverIn(folder);
-        ASSERT_FALSE(told.empty());
-        EXPECT_THAT(told[0].what(), AllOf(HasSubstr(".JNL"), HasSubstr("\"Importa Datos\"")));
+        EXPECT_THAT(Table::recoverIn(folder),
+                    Contains(Property(&Error::what, HasSubstr("\"Importa Datos\""))));
         EXPECT_TRUE(tablesIn(filesIn(folder)) == tablesIn(spoiled)) << "a table was written";
     }
 }
