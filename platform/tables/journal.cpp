@@ -443,7 +443,11 @@ void Journal::commitTogether(std::span<Journal* const> journals) {
     } catch (const Error&) {
         // The caller is about to hear of a failure, so even a change that got through is undone,
         // unless the disk refuses that too: then what the leader's journal says is what happened.
-        if (marked && !succeeds([&] { mark(*leader.system_, leader.path_, undoing); })) {
+        const auto markUndoing = [&] {
+            opened.front()->write(0, undoing);
+            opened.front()->sync();
+        };
+        if (marked && !succeeds(markUndoing)) {
             const std::string journal = bytesOf(*leader.system_, leader.path_);
             if (markOf(journal) == voided) {
                 opened.clear();
