@@ -17,6 +17,7 @@ namespace xud {
 namespace {
 
 using namespace empresas;
+using ::testing::AllOf;
 using ::testing::HasSubstr;
 
 class PayrollRun : public ::testing::Test {
@@ -83,6 +84,18 @@ TEST_F(PayrollRun, AMissingRecordOrSettingsTableIsNamedAndTheSelectorReturns) {
         EXPECT_THAT(clerk.dismiss().text, HasSubstr(table + ".DBF"));
         EXPECT_NE(exitStatus(), endOfWholeRun);
     }
+}
+
+TEST_F(PayrollRun, ATableLeftAsItIsIsToldAndTheLoginStillOpens) {
+    company.folder().write("PL_EMPLE.JNL", "XUDJNL2F" + std::string(40, 'Z'));  // damaged
+    start();
+    EXPECT_THAT(clerk.dismiss().text,
+                AllOf(HasSubstr("PL_EMPLE.JNL"), HasSubstr("recupere los datos del resguardo con "
+                                                           "\"Importa Datos\"")));
+    EXPECT_EQ(clerk.screen(), "CN_PWYTC2");
+    clerk.click("CMD_CANCELAR");
+    EXPECT_EQ(exitStatus(), 0);
+    EXPECT_TRUE(company.folder().hasFile("PL_EMPLE.JNL"));
 }
 
 TEST_F(PayrollRun, ALoginThatCannotOpenIsAbortedIgnoredOrRetriedButNeverSkipped) {
