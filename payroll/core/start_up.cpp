@@ -31,8 +31,11 @@ void setSuiteFlag(const Folder& yearFolder, const Waiting& waiting) {
 
 }  // namespace
 
-std::optional<Context> startIn(const Folder& yearFolder, const Waiting& waiting) {
-    Table::recoverIn(yearFolder);
+std::optional<Context> startIn(const Folder& yearFolder, const Waiting& waiting,
+                               const std::function<void(const Error&)>& tell) {
+    for (const Error& untouched : Table::recoverIn(yearFolder)) {
+        if (tell) tell(untouched);
+    }
     const Row company = readCompanyRecord(yearFolder);
     if (company[empresas::FECHA_INI].isEmpty()) return std::nullopt;
     yearFolder.write(DIARIO, diarioOf(company));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "common/lock_retry.h"
@@ -12,7 +13,9 @@ inline constexpr auto DIARIO = "DIARIO";
 
 /// Recovers the tables from commits that were cut off, reads the company-year record, writes
 /// `DIARIO` and sets the suite's flag in CN_CODIG. When the fiscal year has no first day there is
-/// no context, and nothing else is written.
-std::optional<Context> startIn(const Folder& yearFolder, const Waiting& waiting);
+/// no context, and nothing else is written. Each table that could not be recovered, and is left as
+/// it is, is told to `tell`.
+std::optional<Context> startIn(const Folder& yearFolder, const Waiting& waiting,
+                               const std::function<void(const Error&)>& tell = {});
 
 }  // namespace xud

@@ -20,10 +20,12 @@ std::vector<std::string> tablesToImport(const Folder& folder, const Folder& sour
 }
 
 /// A table in exclusive use with its new rows staged. Unless it is committed, nothing has happened.
+/// A table whose last change cannot be undone is replaced all the same: that is how its data are
+/// put back.
 class Replacement {
 public:
     Replacement(const Folder& folder, const Folder& source, const std::string& name)
-        : table_(folder, name, Access::exclusive), lock_(table_.tryLock().value()) {
+        : table_(folder, name, Access::replacing), lock_(table_.tryLock().value()) {
         table_.clear();
         Table(source, name, Access::readOnly).scan([this](const Row& old) { append(old); });
     }

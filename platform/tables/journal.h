@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -9,21 +10,25 @@ namespace xud {
 
 /// Makes the staged changes of several files one step, all or nothing:
 ///
-///  1. the size of each file and every byte about to change go to the journal, flushed;
+///  1. the size of each file and every byte about to change go to the journal, flushed, and then
+///     the journal is marked in force, flushed;
 ///  2. the changes go to the files, flushed;
 ///  3. the journal is voided, flushed. This is the moment at which the change has happened;
 ///  4. files that became shorter are cut, and the journal is removed. Neither matters if it fails.
 ///
-/// Each of the first two writes all its files before it flushes any, so that the system can put
-/// them on the disk together.
+/// Step 2 writes all its files before it flushes any, so that the system can put them on the disk
+/// together.
 ///
-/// So a whole journal on the disk means that the files may hold part of a change, and putting its
-/// bytes back, which needs no free space, gives the old state. A journal that is void or not whole
-/// means that they hold all of it or none.
+/// So a journal in force on the disk means that the files may hold part of a change, and putting
+/// its bytes back, which needs no free space, gives the old state. A journal that is not yet in
+/// force, or void, means that they hold all of it or none. One in force that is not whole can only
+/// have been damaged since: nothing then tells which state the files hold, so they are left as they
+/// are, and every reader hears of it.
 ///
-/// Journals of several tables may make one step together. Each then names the step and its tables,
-/// and the first table leads: its journal is written last and voided alone, so that the others are
-/// in force only while it is. Whoever recovers the leader's journal recovers the others first.
+/// Every journal names its step and the tables of the step, and is put back only into one of them.
+/// Of several tables, the first leads: its journal is flushed first and marked last, so that the
+/// others are in force only while it is, and each of theirs is then whole on the disk. Whoever
+/// recovers the leader's journal recovers the others first.
 ///
 /// The caller keeps every other reader and writer of the files away meanwhile.
 class Journal {
@@ -32,22 +37,30 @@ public:
     Journal(const Folder& folder, Path path, std::span<StagedFile> files);
 
     bool exists() const;
-    /// When it throws, the files are as they were, or will be after the next `recover`.
+    /// Why the journal on the disk is left alone, when it belongs to none of these files.
+    std::optional<Error> leftAlone() const;
+    /// When it throws, the files are as they were, or will be after the next `recover`. When the
+    /// disk fails only once the change has happened, it returns.
     void commit();
     /// The same for the journals of several tables in one folder, the leader first.
     static void commitTogether(std::span<Journal* const> journals);
 
     /// The journals still on the disk of the other tables of a step that this one leads and that
-    /// was cut off. They are to be recovered before this one.
-    std::vector<Path> recoveredBefore() const;
+    /// was cut off. They are to be recovered before this one. Throws when the journals of the step
+    /// are damaged.
+    std::vector<Path> recoveredBefore();
     /// Undoes a change that was cut off, once those of `recoveredBefore` are. Anything staged is
-    /// forgotten.
+    /// forgotten. Throws when the journals of the step are damaged, and then changes no file.
     void recover();
     /// Stages the undoing, so that a reader that may not write sees the old state all the same.
-    void stageUndo();
+    /// Gives the leader's journal that is to be marked as undone before the staged bytes are
+    /// written.
+    std::optional<Path> stageUndo();
 
 private:
-    void record(File& journal, std::string_view step);
+    void record(File& journal, std::string_view step, std::string_view mark);
+    /// Cuts the files and removes the journals of a step that has happened.
+    static void finish(std::span<Journal* const> journals);
     /// Writes the changes of all the journals' files, and then flushes them.
     static void applyStaged(std::span<Journal* const> journals);
     void discardStaged();

@@ -284,22 +284,37 @@ void Table::erase(const Folder& folder, const std::string& name) {
     if (folder.hasFile(name + ".DBF")) TableFiles(folder, name, Access::exclusive).erase();
 }
 
-void Table::recoverIn(const Folder& folder) {
+std::vector<Error> Table::recoverIn(const Folder& folder) {
     // However many journals there are, a writer that hangs is waited for once.
     const GateWait wait;
+    std::vector<Error> untouched;
+    const auto tell = [&](const Error& error) {
+        // Each table of a damaged step tells the same.
+        const auto same = [&](const Error& told) {
+            return told.what() == std::string_view(error.what());
+        };
+        if (std::ranges::none_of(untouched, same)) untouched.push_back(error);
+    };
     for (std::string name : folder.files("*.JNL")) {
         name.erase(name.rfind('.'));
         if (!folder.hasFile(name + ".DBF")) continue;
-        std::optional<TableFiles> files;
         try {
-            files.emplace(folder, name, Access::shared);
+            std::optional<TableFiles> files;
+            try {
+                files.emplace(folder, name, Access::shared);
+            } catch (const Error& error) {
+                // Whoever holds it alone has recovered it on opening it.
+                if (error.kind() != Error::Kind::inUse) throw;
+                continue;
+            }
+            const RangeLock gate = files->beginWriting();
+            if (std::optional<Error> stray = files->strayJournal()) tell(*stray);
         } catch (const Error& error) {
-            // Whoever holds it alone has recovered it on opening it.
-            if (error.kind() != Error::Kind::inUse) throw;
-            continue;
+            if (error.kind() != Error::Kind::damaged) throw;
+            tell(error);
         }
-        const RangeLock gate = files->beginWriting();
     }
+    return untouched;
 }
 
 std::string Table::name() const {

@@ -60,9 +60,11 @@ public:
     static void erase(const Folder& folder, const std::string& name);
     /// Does now, in every table of the folder but those in exclusive use, what the next reader
     /// would do about a commit that was cut off, so that programs of others find it done too.
-    /// Throws, as a read does, when another program keeps a table's gate closed for longer than
-    /// any commit takes; its journal is then left to the next reader.
-    static void recoverIn(const Folder& folder);
+    /// Gives what the user is to hear of: journals that belong to no table of theirs and are left
+    /// alone, and steps whose journals are damaged, whose tables stay as they are. Throws, as a
+    /// read does, when another program keeps a table's gate closed for longer than any commit
+    /// takes; its journal is then left to the next reader.
+    static std::vector<Error> recoverIn(const Folder& folder);
 
     /// Of its files, in capitals and without extension. Tables that are locked together are
     /// locked in the order of their names.

@@ -94,7 +94,8 @@ bool TableFiles::exist(const Folder& folder, const std::string& name) {
 }
 
 bool TableFiles::isExclusive() const {
-    return access_ == Access::exclusive || access_ == Access::exclusiveReadOnly;
+    return access_ == Access::exclusive || access_ == Access::exclusiveReadOnly ||
+           access_ == Access::replacing;
 }
 
 bool TableFiles::isReadOnly() const {
@@ -184,9 +185,15 @@ RangeLock TableFiles::beginWriting() {
         RangeLock gate = closeGate();
         discard();
         if (!journal_.exists()) return gate;
-        const std::vector<Path> others = journal_.recoveredBefore();
-        if (others.empty()) {
-            journal_.recover();
+        std::vector<Path> others;
+        try {
+            others = journal_.recoveredBefore();
+            if (others.empty()) {
+                journal_.recover();
+                return gate;
+            }
+        } catch (const Error& error) {
+            if (access_ != Access::replacing || error.kind() != Error::Kind::damaged) throw;
             return gate;
         }
         // Their gates are taken one at a time, and none while this one is held.

@@ -18,6 +18,9 @@ enum class Access {
     exclusive,          ///< No other opening may exist, here or in another program.
     readOnly,           ///< Shared, and nothing is ever written in the table's folder.
     exclusiveReadOnly,  ///< Likewise, but exclusive.
+    /// Exclusive, to replace every row: a journal that cannot be read is no hindrance, for the
+    /// commit puts its own in its place.
+    replacing,
 };
 
 /// A lock of the operating system, released when the object goes. A default one holds nothing.
@@ -102,6 +105,11 @@ public:
     [[nodiscard]] RangeLock beginWriting();
     /// For the holder of all rows, who has staged changes outside the gate.
     [[nodiscard]] RangeLock closeGate() { return passGate(LockMode::exclusive); }
+
+    /// Why the journal beside the table is left alone, when it belongs to another.
+    std::optional<Error> strayJournal() {
+        return journal_.exists() ? journal_.leftAlone() : std::nullopt;
+    }
 
     /// With the gate closed, writes what is staged, all or nothing.
     void commit();

@@ -46,9 +46,13 @@ Answer openLogin(PayrollWindow& window, Date workingDate) {
 
 int run(const Folder& yearFolder, const std::function<void(PayrollWindow&)>& tieScreens) {
     // The folder is made whole before anything else, and another user's commit may keep that
-    // waiting before any window is up.
+    // waiting before any window is up. The program goes on after a table that it leaves as it is,
+    // so that the user can put it back.
     setCommitWaiting(waitForOtherUser);
-    const std::optional<Context> context = startIn(yearFolder, waitForOtherUser);
+    const std::optional<Context> context =
+        startIn(yearFolder, waitForOtherUser, [](const Error& error) {
+            tell({error.what(), "Error del programa", Icon::stop});
+        });
     if (!context) return refuseFiscalYear();
     SET_OFF();
     SET_ALL(context->install);

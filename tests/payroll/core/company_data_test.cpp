@@ -30,7 +30,7 @@ TEST(CompanyData, StruckAtAnyCallIsSavedInBothTablesOrInNeither) {
         [&](FileSystem& system) {
             CompanyTables(Folder(company.folder().path(), system)).save(data, neverWaits);
         },
-        [](const Folder& folder) { startIn(folder, neverWaits); });
+        [](const Folder& folder) { startIn(folder, neverWaits); }, Telling::truly);
 }
 
 }  // namespace

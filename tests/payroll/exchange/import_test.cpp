@@ -150,6 +150,20 @@ TEST_F(Importing, ASourceLeftMidWriteIsReadWhole) {
         });
 }
 
+TEST_F(Importing, PutsBackATableWhoseLastChangeCannotBeUndone) {
+    folder.write("PL_EMPLE.JNL", "XUDJNL2F" + std::string(40, 'Z'));  // in force, and damaged
+    const std::string damaged = folder.toString() + "PL_EMPLE.JNL";
+    EXPECT_THAT([&] { company.rows(pl_emple::layout()); },
+                ThrowsMessage<Error>(AllOf(HasSubstr(damaged), HasSubstr("\"Importa Datos\""))));
+    std::vector<std::string> told;
+    startIn(folder, neverWaits, [&](const Error& error) { told.emplace_back(error.what()); });
+    EXPECT_THAT(told, ElementsAre(HasSubstr(damaged)));
+
+    importTables(folder, source);
+    EXPECT_EQ(company.rows(pl_emple::layout()), Table(source, pl_emple::layout()).rows());
+    EXPECT_THAT(folder.files("*.JNL"), IsEmpty());
+}
+
 /// What the tables that the source replaces hold.
 struct Replaced {
     Replaced(const Folder& folder, Access access)
@@ -165,7 +179,7 @@ struct Replaced {
 TEST_F(Importing, StruckAtAnyCallAllTablesAreOldOrAllNewOnceTheProgramStartsAgain) {
     expectWholeOrNothing<Replaced>(
         folder, [&](FileSystem& system) { importTables(Folder(folder.path(), system), source); },
-        [](const Folder& year) { startIn(year, neverWaits); });
+        [](const Folder& year) { startIn(year, neverWaits); }, Telling::truly);
 }
 
 }  // namespace

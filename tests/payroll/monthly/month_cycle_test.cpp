@@ -62,9 +62,11 @@ protected:
     }
 
     /// Strikes every call of `attempt`, after which the payroll program starts again.
-    void expectWholeOrNothing(const std::function<void(FileSystem&)>& attempt) const {
+    void expectWholeOrNothing(const std::function<void(FileSystem&)>& attempt,
+                              Telling telling = Telling::loosely) const {
         xud::expectWholeOrNothing<CycleState>(
-            company.folder(), attempt, [](const Folder& folder) { startIn(folder, neverWaits); });
+            company.folder(), attempt, [](const Folder& folder) { startIn(folder, neverWaits); },
+            telling);
     }
 
     TestCompany company;
@@ -179,10 +181,16 @@ TEST_F(MonthCycle, RunStruckAtAnyCallIsWholeOrUndoneOnceTheProgramStartsAgain) {
     });
 }
 
+TEST_F(MonthCycle, RunStruckAtAnyCallTellsAFailureOnlyOfWhatDidNotHappen) {
+    computeTestMonth(company, 2);
+    const MonthEntry typed = entry();
+    expectWholeOrNothing([&](FileSystem& system) { run(typed, system); }, Telling::truly);
+}
+
 TEST_F(MonthCycle, CloseStruckAtAnyCallIsWholeOrUndoneOnceTheProgramStartsAgain) {
     run(entry());
     company.append(pl_emple::layout(), {employee(3, {{SALDO_ANT, 7}})});
-    expectWholeOrNothing([&](FileSystem& system) { close(2, system); });
+    expectWholeOrNothing([&](FileSystem& system) { close(2, system); }, Telling::truly);
 }
 
 TEST_F(MonthCycle, CloseRefusesAMonthWhoseEmployeesWereNeverComputed) {

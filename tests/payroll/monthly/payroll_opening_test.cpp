@@ -37,8 +37,9 @@ protected:
         };
         const FolderState start(year);
         const FolderState previousYear(previous.folder());
-        expectWholeOrNothing<CycleState>(year, openOn,
-                                         [](const Folder& folder) { startIn(folder, neverWaits); });
+        expectWholeOrNothing<CycleState>(
+            year, openOn, [](const Folder& folder) { startIn(folder, neverWaits); },
+            Telling::truly);
         EXPECT_TRUE(FolderState(previous.folder()) == previousYear);
 
         start.restoreIn(year);

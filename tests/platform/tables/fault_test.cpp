@@ -115,10 +115,7 @@ TEST_P(Faults, LeaveTheOldStateOrTheNew) {
             EXPECT_TRUE(filesIn(folder) == left) << "a read-only opening wrote";
 
             EXPECT_EQ(stateOf(folder), seen);
-            // Only a program that is killed may be gone before it hears of its success.
-            if (fault != Fault::cutOff || seen != after) {
-                EXPECT_EQ(seen, failed ? before : after);
-            }
+            EXPECT_EQ(seen, failed ? before : after);
             expectWritable();
         });
         EXPECT_GE(calls, fault == Fault::diskFull ? 2 : 10);
@@ -129,7 +126,7 @@ TEST_P(Faults, DuringTheRecoveryDoNoHarm) {
     Files halfWritten;  // at the last moment at which the write is still undone
     sweepWrite(Fault::cutOff, [&](bool) {
         const Files left = filesIn(folder);
-        if (left.contains("PEOPLE.JNL") && left.at("PEOPLE.JNL").starts_with("XUD")) {
+        if (left.contains("PEOPLE.JNL") && left.at("PEOPLE.JNL").starts_with("XUDJNL2F")) {
             halfWritten = left;
         }
     });
@@ -294,10 +291,9 @@ TEST_F(FaultsTogether, LeaveEveryTableOldOrEveryTableNew) {
                 const std::string seen = stateOf(folder, *order, Access::readOnly);
                 EXPECT_TRUE(filesIn(folder) == left) << "a read-only opening wrote";
                 EXPECT_EQ(stateOf(folder, *order, Access::shared), seen);
-                EXPECT_TRUE(seen == before || seen == after) << "a mix of both";
-                if (fault != Fault::cutOff || seen != after) {
-                    EXPECT_TRUE(seen == (failed ? before : after));
-                }
+                // A failure is told only of a step that did not happen, even where the disk goes
+                // on failing once it has.
+                EXPECT_TRUE(seen == (failed ? before : after));
             }
             // So do readers that know nothing of journals, once a program has started here.
             putFiles(folder, left);
@@ -317,7 +313,7 @@ TEST_F(FaultsTogether, DuringTheRecoveryDoNoHarm) {
     Files halfWritten;  // at the last moment at which the step is still undone
     sweepWrite(Fault::cutOff, [&](bool) {
         const Files left = filesIn(folder);
-        if (left.contains("AMIGOS.JNL") && left.at("AMIGOS.JNL").starts_with("XUD")) {
+        if (left.contains("AMIGOS.JNL") && left.at("AMIGOS.JNL").starts_with("XUDJNL2F")) {
             halfWritten = left;
         }
     });

@@ -55,13 +55,21 @@ struct CycleState {
     Rows months;
 };
 
+/// Whether an attempt may report a failure that comes after what it set out to do, such as that of
+/// a tidying up.
+enum class Telling {
+    loosely,
+    truly,  ///< A failure is reported only where the next program finds the state from before.
+};
+
 /// Strikes each call of `attempt` in turn, with each kind of fault, and then has the next program
 /// start in the folder with `startUp`. From then on even a reader that knows nothing of journals
 /// must find in `State`, made of the folder and an `Access`, either the state that an attempt left
 /// untouched leaves, or, after a failure, the state from before. Nothing half done.
 template <class State>
 void expectWholeOrNothing(const Folder& folder, const std::function<void(FileSystem&)>& attempt,
-                          const std::function<void(const Folder&)>& startUp) {
+                          const std::function<void(const Folder&)>& startUp,
+                          Telling telling = Telling::loosely) {
     const FolderState start(folder);
     const State before(folder, Access::readOnly);
     attempt(withoutFlushes());
@@ -77,6 +85,9 @@ void expectWholeOrNothing(const Folder& folder, const std::function<void(FileSys
                 EXPECT_THAT(folder.files("*.JNL"), testing::IsEmpty());
                 const State seen(folder, Access::readOnly);
                 EXPECT_TRUE(seen == after || (failed && seen == before)) << "half done";
+                if (telling == Telling::truly) {
+                    EXPECT_EQ(failed, seen == before) << "told a failure of what happened";
+                }
             });
         EXPECT_GE(calls, 3) << fault;
     }

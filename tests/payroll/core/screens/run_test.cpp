@@ -20,6 +20,7 @@ namespace {
 
 using namespace empresas;
 using namespace std::chrono_literals;
+using ::testing::AllOf;
 using ::testing::HasSubstr;
 
 class PayrollRun : public ::testing::Test {
@@ -123,6 +124,18 @@ TEST_F(PayrollRun, AStartWhileAnotherUserHangsInTheMiddleOfAStepTellsWhyItWaitsA
     EXPECT_EQ(exitStatus(), 0);
     EXPECT_EQ(company.rows(pl_codig::layout()).at(0)[pl_codig::SW_BANTIG], 4);
     EXPECT_EQ(company.rows(pl_ctrlm::layout()).at(0)[pl_ctrlm::NO_ANIO], 1999);
+}
+
+TEST_F(PayrollRun, ATableLeftAsItIsIsToldAndTheLoginStillOpens) {
+    company.folder().write("PL_EMPLE.JNL", "XUDJNL2F" + std::string(40, 'Z'));  // damaged
+    start();
+    EXPECT_THAT(clerk.dismiss().text,
+                AllOf(HasSubstr("PL_EMPLE.JNL"), HasSubstr("recupere los datos del resguardo con "
+                                                           "\"Importa Datos\"")));
+    EXPECT_EQ(clerk.screen(), "CN_PWYTC2");
+    clerk.click("CMD_CANCELAR");
+    EXPECT_EQ(exitStatus(), 0);
+    EXPECT_TRUE(company.folder().hasFile("PL_EMPLE.JNL"));
 }
 
 TEST_F(PayrollRun, ALoginThatCannotOpenIsAbortedIgnoredOrRetriedButNeverSkipped) {
