@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // What a program without windows learns from whoever started it.
 
@@ -16,5 +17,26 @@ bool hasTerminal();
 /// Shows the prompt and reads a line from the terminal without showing what is typed. Nothing when
 /// the input has ended, or is no terminal.
 std::optional<std::string> askUnseen(const std::string& prompt);
+
+/// The program's arguments, its own name first, in UTF-8. On Windows they are read from the
+/// command line as it was typed, since `argv` holds only what the code page can spell.
+std::vector<std::string> programArguments(int argc, char** argv);
+
+/// While it lives, the UTF-8 that the program writes shows as such in its console; a console that
+/// it shares, as a command prompt's, gets its own code page back afterwards.
+class Utf8Console {
+public:
+    Utf8Console();
+    Utf8Console(const Utf8Console&) = delete;
+    Utf8Console& operator=(const Utf8Console&) = delete;
+    ~Utf8Console();
+
+private:
+    unsigned usual_ = 0;
+};
+
+/// Where the console went up for this program alone, as for one started by a double click, it
+/// goes with the program: so this asks for Enter first, and what was written can be read.
+void keepConsoleUntilRead();
 
 }  // namespace xud

@@ -35,4 +35,13 @@ std::optional<std::string> askUnseen(const std::string& prompt) {
     return line;
 }
 
+std::vector<std::string> programArguments(int argc, char** argv) {
+    return {argv, argv + argc};
+}
+
+// A terminal shows UTF-8 as it is, and outlives the program that it started.
+Utf8Console::Utf8Console() = default;
+Utf8Console::~Utf8Console() = default;
+void keepConsoleUntilRead() {}
+
 }  // namespace xud

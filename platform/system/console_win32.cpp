@@ -1,4 +1,6 @@
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 
 #include <array>
 #include <iostream>
@@ -47,6 +49,38 @@ std::optional<std::string> askUnseen(const std::string& prompt) {
     if (!read || count == 0) return std::nullopt;
     const std::wstring_view line(typed.data(), count);
     return narrow(line.substr(0, line.find_first_of(L"\r\n")));
+}
+
+std::vector<std::string> programArguments(int argc, char** argv) {
+    int count = 0;
+    wchar_t** const words = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (words == nullptr) return {argv, argv + argc};
+    std::vector<std::string> arguments;
+    for (int i = 0; i < count; ++i) arguments.push_back(narrow(words[i]));
+    LocalFree(words);
+    return arguments;
+}
+
+Utf8Console::Utf8Console() : usual_(GetConsoleOutputCP()) {
+    if (usual_ != 0) SetConsoleOutputCP(CP_UTF8);
+}
+
+Utf8Console::~Utf8Console() {
+    std::cout.flush();
+    std::cerr.flush();
+    if (usual_ != 0) SetConsoleOutputCP(usual_);
+}
+
+void keepConsoleUntilRead() {
+    std::array<DWORD, 2> attached{};
+    DWORD mode = 0;
+    if (GetConsoleProcessList(attached.data(), attached.size()) != 1 ||
+        !GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode)) {
+        return;
+    }
+    std::cout << "\nPulse Enter para cerrar esta ventana." << std::flush;
+    std::string line;
+    std::getline(std::cin, line);
 }
 
 }  // namespace xud
