@@ -18,14 +18,19 @@ namespace {
 
 #ifdef _WIN32
 
+// What it says is cut into lines for a console of 80 columns.
+
 void tellHowToUpdate() {
-    std::cout << "Actualiza los programas de un sistema ya instalado con los de esta carpeta: el "
-                 "de su carpeta, el de FILES y el de cada empresa y gestión, con sus dibujos. No "
-                 "cambia datos ni contraseñas.\n\n"
-                 "Cierre los programas en todas las máquinas y escriba en una ventana de "
-                 "comandos, con la carpeta del sistema instalado en lugar de C:\\XUD-VOQV:\n    \""
-              << toText(ownProgram()) << "\" C:\\XUD-VOQV\n"
-              << "O arrastre esa carpeta sobre installer.exe.\n\nNo se cambió nada.\n";
+    writeOut(
+        "Actualiza los programas de un sistema ya instalado con los de esta carpeta:\n"
+        "el de la carpeta del sistema, el de FILES y el de cada empresa y gestión, con\n"
+        "sus dibujos. No cambia datos ni contraseñas.\n\n"
+        "Cierre los programas en todas las máquinas y escriba en una ventana de\n"
+        "comandos, con la carpeta del sistema instalado en lugar de C:\\XUD-VOQV:\n    \"" +
+        toText(ownProgram()) +
+        "\" C:\\XUD-VOQV\n"
+        "O arrastre esa carpeta sobre installer.exe.\n\n"
+        "No se cambió nada.\n");
 }
 
 /// The folder as typed, which may end in a separator.
@@ -37,27 +42,29 @@ Folder typedFolder(const std::string& typed) {
 int update(const std::string& typed) {
     const InstallTree install(typedFolder(typed));
     const InstallTree unpacked(Folder(ownProgram().parent_path()));
-    std::cout << "Actualizando " << install.root().toString() << " con los programas de "
-              << unpacked.root().toString() << '\n';
+    writeOut("Actualizando " + install.root().toString() + "\ncon los programas de " +
+             unpacked.root().toString() + ":\n");
     int replaced = 0;
     int looked = 0;
     try {
         updateTree(install, unpacked, [&](const Path& file, bool isNew) {
             ++looked;
-            replaced += isNew ? 1 : 0;
-            std::cout << (isNew ? "  actualizado  " : "  ya al día    ")
-                      << toText(file.lexically_relative(install.root().path())) << '\n';
+            if (!isNew) return;
+            ++replaced;
+            writeOut("  " + toText(file.lexically_relative(install.root().path())) + "\n");
         });
     } catch (const std::exception& failure) {
-        std::cout << failure.what() << '\n';
+        writeOut(failure.what() + std::string("\n"));
         if (looked > 0) {
-            std::cout << "La actualización quedó a medias: cierre los programas en todas las "
-                         "máquinas y vuelva a ejecutarla.\n";
+            writeOut(
+                "La actualización quedó a medias: cierre los programas en todas las\n"
+                "máquinas y vuelva a ejecutarla.\n");
         }
         return 1;
     }
-    std::cout << "Se actualizaron " << replaced << " de " << looked
-              << " archivos. Los datos y las contraseñas quedan como estaban.\n";
+    writeOut("Se actualizaron " + std::to_string(replaced) + " de " + std::to_string(looked) +
+             " archivos; los demás ya estaban al día.\n"
+             "Los datos y las contraseñas quedan como estaban.\n");
     return 0;
 }
 
@@ -109,7 +116,6 @@ int main(int argc, char** argv) {
     using namespace xud;
     const std::vector<std::string> arguments = programArguments(argc, argv);
 #ifdef _WIN32
-    const Utf8Console console;
     int status = 2;
     if (arguments.size() == 2) {
         status = update(arguments[1]);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What a program without windows learns from whoever started it.
@@ -22,18 +23,9 @@ std::optional<std::string> askUnseen(const std::string& prompt);
 /// command line as it was typed, since `argv` holds only what the code page can spell.
 std::vector<std::string> programArguments(int argc, char** argv);
 
-/// While it lives, the UTF-8 that the program writes shows as such in its console; a console that
-/// it shares, as a command prompt's, gets its own code page back afterwards.
-class Utf8Console {
-public:
-    Utf8Console();
-    Utf8Console(const Utf8Console&) = delete;
-    Utf8Console& operator=(const Utf8Console&) = delete;
-    ~Utf8Console();
-
-private:
-    unsigned usual_ = 0;
-};
+/// Writes UTF-8 text to the standard output: to a console in its own characters, elsewhere as it
+/// stands.
+void writeOut(std::string_view text);
 
 /// Where the console went up for this program alone, as for one started by a double click, it
 /// goes with the program: so this asks for Enter first, and what was written can be read.

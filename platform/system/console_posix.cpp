@@ -39,9 +39,11 @@ std::vector<std::string> programArguments(int argc, char** argv) {
     return {argv, argv + argc};
 }
 
-// A terminal shows UTF-8 as it is, and outlives the program that it started.
-Utf8Console::Utf8Console() = default;
-Utf8Console::~Utf8Console() = default;
+void writeOut(std::string_view text) {
+    std::cout << text << std::flush;
+}
+
+// A terminal outlives the program that it started.
 void keepConsoleUntilRead() {}
 
 }  // namespace xud

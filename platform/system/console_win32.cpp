@@ -61,14 +61,20 @@ std::vector<std::string> programArguments(int argc, char** argv) {
     return arguments;
 }
 
-Utf8Console::Utf8Console() : usual_(GetConsoleOutputCP()) {
-    if (usual_ != 0) SetConsoleOutputCP(CP_UTF8);
-}
-
-Utf8Console::~Utf8Console() {
+void writeOut(std::string_view text) {
+    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    DWORD mode = 0;
+    if (!GetConsoleMode(output, &mode)) {
+        std::cout << text << std::flush;
+        return;
+    }
+    // A console shows bytes in its code page, which is seldom UTF-8.
     std::cout.flush();
-    std::cerr.flush();
-    if (usual_ != 0) SetConsoleOutputCP(usual_);
+    std::wstring wide(text.size(), L'\0');
+    wide.resize(MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                    wide.data(), static_cast<int>(wide.size())));
+    DWORD written = 0;
+    WriteConsoleW(output, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
 }
 
 void keepConsoleUntilRead() {
@@ -78,7 +84,7 @@ void keepConsoleUntilRead() {
         !GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode)) {
         return;
     }
-    std::cout << "\nPulse Enter para cerrar esta ventana." << std::flush;
+    writeOut("\nPulse Enter para cerrar esta ventana.");
     std::string line;
     std::getline(std::cin, line);
 }

@@ -14,7 +14,6 @@ namespace xud {
 namespace {
 
 using ::testing::ElementsAreArray;
-using ::testing::HasSubstr;
 using ::testing::UnorderedElementsAreArray;
 
 constexpr auto payroll = InstallTree::payrollProgram;
@@ -114,6 +113,8 @@ TEST_F(Update, MakesNothingWhereNoTreeIsInstalledAndWritesNothingWithoutAllItsPr
 
 #ifdef _WIN32
 
+using ::testing::HasSubstr;
+
 struct Outcome {
     DWORD status = 0;
     std::string output;
@@ -156,10 +157,9 @@ TEST_F(Update, TheWindowsInstallerUpdatesATreeAndSaysWhatItDid) {
     const Outcome refreshed = outcomeOf(installer, {install.root().path()});
     EXPECT_EQ(refreshed.status, 0u) << refreshed.output;
     EXPECT_TRUE(filesUnder(install.root()) == updated());
-    EXPECT_THAT(refreshed.output, HasSubstr("  actualizado  02-EMPRE\\2025\\XUD-VOQV.EXE\n"));
-    EXPECT_THAT(refreshed.output, HasSubstr("  ya al día    bmp\\voq_noo.bmp\n"));
-    EXPECT_THAT(refreshed.output, HasSubstr("Se actualizaron 12 de 13 archivos. Los datos y las "
-                                            "contraseñas quedan como estaban.\n"));
+    EXPECT_THAT(refreshed.output, HasSubstr("\n  02-EMPRE\\2025\\XUD-VOQV.EXE\n"));
+    EXPECT_THAT(refreshed.output, testing::Not(HasSubstr("voq_noo.bmp")));
+    EXPECT_THAT(refreshed.output, HasSubstr("Se actualizaron 12 de 13 archivos;"));
 
     // Opened with no folder, as by a double click, or with the wrong one, it changes nothing.
     const Folder drive = install.root().parent();
