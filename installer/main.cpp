@@ -40,13 +40,13 @@ Folder typedFolder(const std::string& typed) {
 }
 
 int update(const std::string& typed) {
-    const InstallTree install(typedFolder(typed));
-    const InstallTree unpacked(Folder(ownProgram().parent_path()));
-    writeOut("Actualizando " + install.root().toString() + "\ncon los programas de " +
-             unpacked.root().toString() + ":\n");
     int replaced = 0;
     int looked = 0;
     try {
+        const InstallTree install(typedFolder(typed));
+        const InstallTree unpacked(Folder(ownProgram().parent_path()));
+        writeOut("Actualizando " + install.root().toString() + "\ncon los programas de " +
+                 unpacked.root().toString() + ":\n");
         updateTree(install, unpacked, [&](const Path& file, bool isNew) {
             ++looked;
             if (!isNew) return;
