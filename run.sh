@@ -60,7 +60,10 @@ if [ $mode = windows ]; then
     cmake --build --preset windows-release
     "$installer" --programs "$PWD/build/windows-release/bin" "$scratch" >/dev/null
     rm "$tree/launcher"
-    find "$tree" -iname '*.exe' -exec scripts/check-windows-program.sh --icon {} +
+    # The installer beside the launcher updates a tree from the command prompt.
+    find "$tree" -iname '*.exe' ! -name installer.exe \
+        -exec scripts/check-windows-program.sh --icon {} +
+    scripts/check-windows-program.sh --icon --console "$tree/installer.exe"
 
     # An earlier archive is replaced only by a whole one.
     zip=$folder/XUD-VOQV.zip

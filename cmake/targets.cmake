@@ -72,13 +72,15 @@ function(folder_tests folder)
     endif()
 endfunction()
 
-# desktop_program(<folder> <description>): on Windows, the program of a folder opens no console and
-# carries the icon XUD_WINDOWS_ICON, when it is given, and its version.
+# desktop_program(<folder> <description> [CONSOLE]): on Windows, the program of a folder carries the
+# icon XUD_WINDOWS_ICON, when it is given, and its version, and opens no console unless it is one
+# for the command prompt.
 set(XUD_WINDOWS_ICON "" CACHE FILEPATH "The programs' icon on Windows")
 function(desktop_program folder description)
     if(NOT WIN32)
         return()
     endif()
+    cmake_parse_arguments(PARSE_ARGV 2 arg "CONSOLE" "" "")
     set(program ${folder}_program)
     get_target_property(file_name ${program} OUTPUT_NAME)
     if(NOT file_name MATCHES "\\.EXE$")
@@ -91,5 +93,7 @@ function(desktop_program folder description)
     string(REPLACE "." "," version_numbers "${PROJECT_VERSION}.0")
     configure_file(${PROJECT_SOURCE_DIR}/cmake/program.rc.in ${program}.rc @ONLY)
     target_sources(${program} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${program}.rc)
-    set_target_properties(${program} PROPERTIES WIN32_EXECUTABLE ON)
+    if(NOT arg_CONSOLE)
+        set_target_properties(${program} PROPERTIES WIN32_EXECUTABLE ON)
+    endif()
 endfunction()

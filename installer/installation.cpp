@@ -42,13 +42,14 @@ void makeTemplate(const InstallTree& install, const FirstUsers& users) {
     passing.moveTo(install.templateFolder());
 }
 
-void placeProgram(const std::string& name, const Folder& built, const Folder& to) {
+/// Whether the copy in `to` had to be replaced.
+bool placeProgram(const std::string& name, const Folder& built, const Folder& to) {
     const std::string fresh = name + ".NEW";
     const std::string old = name + ".OLD";
     // What an earlier run left: the one may never have taken its name, the other may still run.
     to.erase(fresh);
     ifPossible([&] { to.erase(old); });
-    if (to.hasFile(name) && to.read(name) == built.read(name)) return;
+    if (to.hasFile(name) && to.read(name) == built.read(name)) return false;
 
     built.copyAs(name, to, fresh);
     const Path target = to.pathOf(name);
@@ -60,6 +61,19 @@ void placeProgram(const std::string& name, const Folder& built, const Folder& to
         to.system().rename(to.pathOf(fresh), target);
     }
     to.system().syncFolder(to.path());
+    return true;
+}
+
+/// Pictures are read whole and let go, so a new one simply takes the old one's place.
+bool placePicture(const std::string& name, const Folder& from, const Folder& to) {
+    if (to.hasFile(name) && to.read(name) == from.read(name)) return false;
+    from.copy(name, to);
+    return true;
+}
+
+bool isInstalledTree(const InstallTree& install) {
+    return install.templateFolder().exists() &&
+           Table::exists(install.root(), empresas::registerLayout().name());
 }
 
 }  // namespace
@@ -90,11 +104,56 @@ void renewSupervisorPassword(const InstallTree& install, const PasswordSource& p
     setSupervisorPassword(install, password);
 }
 
-void refreshPrograms(const InstallTree& install, const Folder& built, const std::string& launcher) {
-    for (const Folder& folder : programFolders(install)) {
-        placeProgram(InstallTree::payrollProgram, built, folder);
+ProgramFiles ProgramFiles::builtIn(const Folder& built) {
+    if (!built.hasFile("launcher.exe")) return {built, built, {"launcher"}};
+    ProgramFiles programs{built, built, {"launcher.exe"}};
+    if (built.hasFile("installer.exe")) programs.rootPrograms.emplace_back("installer.exe");
+    return programs;
+}
+
+ProgramFiles ProgramFiles::unpacked(const InstallTree& tree) {
+    return {tree.templateFolder(), tree.root(), {"launcher.exe", "installer.exe"}};
+}
+
+void refreshPrograms(const InstallTree& install, const ProgramFiles& from, const FileTold& told) {
+    const auto tell = [&](const Folder& folder, const std::string& name, bool replaced) {
+        if (told) told(folder.pathOf(name), replaced);
+    };
+    if (!from.payrollFolder.hasFile(InstallTree::payrollProgram)) {
+        throw fileMissing(from.payrollFolder.pathOf(InstallTree::payrollProgram));
     }
-    placeProgram(launcher, built, install.root());
+    for (const std::string& name : from.rootPrograms) {
+        if (!from.rootFolder.hasFile(name)) throw fileMissing(from.rootFolder.pathOf(name));
+    }
+
+    for (const Folder& folder : programFolders(install)) {
+        const bool replaced = placeProgram(InstallTree::payrollProgram, from.payrollFolder, folder);
+        tell(folder, InstallTree::payrollProgram, replaced);
+    }
+    for (const std::string& name : from.rootPrograms) {
+        tell(install.root(), name, placeProgram(name, from.rootFolder, install.root()));
+    }
+}
+
+void updateTree(const InstallTree& install, const InstallTree& unpacked, const FileTold& told) {
+    if (!isInstalledTree(install)) {
+        throw Error(Error::Kind::missing,
+                    "En " + install.root().toString() +
+                        " no hay un sistema instalado: indique la carpeta que tiene EMPRESAS.DBF y "
+                        "FILES, como C:\\XUD-VOQV.");
+    }
+    if (!unpacked.bmp().exists()) throw fileMissing(unpacked.bmp().path());
+    const auto tell = [&](const Path& file, bool replaced) {
+        if (told) told(file, replaced);
+    };
+    eraseLeftovers(install);
+    refreshPrograms(install, ProgramFiles::unpacked(unpacked), told);
+    install.bmp().make();
+    for (const std::string& name : unpacked.bmp().files()) {
+        tell(install.bmp().pathOf(name), placePicture(name, unpacked.bmp(), install.bmp()));
+    }
+    const std::string icon = toText(unpacked.icon().filename());
+    tell(install.icon(), placePicture(icon, unpacked.root(), install.root()));
 }
 
 }  // namespace xud

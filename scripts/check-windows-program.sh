@@ -1,16 +1,25 @@
 #!/usr/bin/env bash
 # Checks that each program named is a Windows program that runs alone on a clerk's machine: one PE
-# file of the GUI subsystem, which opens no console, needs no DLL but those of Windows itself, and
-# carries version information and, with --icon, an icon.
+# file of the GUI subsystem, which opens no console (with --console, of the console subsystem, for
+# the command prompt), needs no DLL but those of Windows itself, and carries version information
+# and, with --icon, an icon.
 set -euo pipefail
 
 usage() {
-    echo "Uso: scripts/check-windows-program.sh [--icon] PROGRAM..." >&2
+    echo "Uso: scripts/check-windows-program.sh [--icon] [--console] PROGRAM..." >&2
     exit 2
 }
 
 icon=false
-[ "${1:-}" != --icon ] || { icon=true && shift; }
+console=false
+while [[ ${1:-} == --* ]]; do
+    case $1 in
+        --icon) icon=true ;;
+        --console) console=true ;;
+        *) usage ;;
+    esac
+    shift
+done
 [ $# -gt 0 ] || usage
 
 # What every Windows from 10 on has in its system folder, besides the loader's api-ms-win-* sets.
@@ -35,8 +44,13 @@ for program in "$@"; do
         continue
     fi
     grep -q "file format pei-x86-64" <<<"$headers" || fail "no es un programa de Windows de 64 bits"
-    grep -Eq "^Subsystem[[:space:]]+0+2[[:space:]]" <<<"$headers" ||
-        fail "no es del subsistema gráfico de Windows: abriría una consola"
+    if $console; then
+        grep -Eq "^Subsystem[[:space:]]+0+3[[:space:]]" <<<"$headers" ||
+            fail "no es del subsistema de consola de Windows: no escribiría en la ventana de comandos"
+    else
+        grep -Eq "^Subsystem[[:space:]]+0+2[[:space:]]" <<<"$headers" ||
+            fail "no es del subsistema gráfico de Windows: abriría una consola"
+    fi
 
     while read -r dll; do
         [[ ${dll,,} == api-ms-win-* ]] || printf '%s\n' "${system_dlls[@]}" | grep -qxF "${dll,,}" ||

@@ -35,4 +35,15 @@ std::optional<std::string> askUnseen(const std::string& prompt) {
     return line;
 }
 
+std::vector<std::string> programArguments(int argc, char** argv) {
+    return {argv, argv + argc};
+}
+
+void writeOut(std::string_view text) {
+    std::cout << text << std::flush;
+}
+
+// A terminal outlives the program that it started.
+void keepConsoleUntilRead() {}
+
 }  // namespace xud

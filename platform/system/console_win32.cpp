@@ -1,4 +1,6 @@
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 
 #include <array>
 #include <iostream>
@@ -47,6 +49,44 @@ std::optional<std::string> askUnseen(const std::string& prompt) {
     if (!read || count == 0) return std::nullopt;
     const std::wstring_view line(typed.data(), count);
     return narrow(line.substr(0, line.find_first_of(L"\r\n")));
+}
+
+std::vector<std::string> programArguments(int argc, char** argv) {
+    int count = 0;
+    wchar_t** const words = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (words == nullptr) return {argv, argv + argc};
+    std::vector<std::string> arguments;
+    for (int i = 0; i < count; ++i) arguments.push_back(narrow(words[i]));
+    LocalFree(words);
+    return arguments;
+}
+
+void writeOut(std::string_view text) {
+    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    DWORD mode = 0;
+    if (!GetConsoleMode(output, &mode)) {
+        std::cout << text << std::flush;
+        return;
+    }
+    // A console shows bytes in its code page, which is seldom UTF-8.
+    std::cout.flush();
+    std::wstring wide(text.size(), L'\0');
+    wide.resize(MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                    wide.data(), static_cast<int>(wide.size())));
+    DWORD written = 0;
+    WriteConsoleW(output, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
+}
+
+void keepConsoleUntilRead() {
+    std::array<DWORD, 2> attached{};
+    DWORD mode = 0;
+    if (GetConsoleProcessList(attached.data(), attached.size()) != 1 ||
+        !GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode)) {
+        return;
+    }
+    writeOut("\nPulse Enter para cerrar esta ventana.");
+    std::string line;
+    std::getline(std::cin, line);
 }
 
 }  // namespace xud

@@ -9,7 +9,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string inSpanish(std::error_code cause) {
-    constexpr std::array<std::pair<std::errc, const char*>, 9> texts = {{
+    constexpr std::array<std::pair<std::errc, const char*>, 10> texts = {{
         {std::errc::no_space_on_device, "el disco está lleno"},
         {std::errc::permission_denied, "acceso denegado"},
         {std::errc::operation_not_permitted, "acceso denegado"},
@@ -19,6 +19,7 @@ std::string inSpanish(std::error_code cause) {
         {std::errc::not_a_directory, "la ruta no es una carpeta"},
         {std::errc::is_a_directory, "es una carpeta"},
         {std::errc::io_error, "error de lectura o escritura"},
+        {std::errc::filename_too_long, "la ruta es demasiado larga"},
     }};
     for (const auto& [condition, text] : texts) {
         if (cause == condition) return text;

@@ -81,6 +81,15 @@ public:
 /// The operating system's own.
 FileSystem& realFileSystem();
 
+/// What a path is for: the longest one that the system takes depends on it.
+enum class PathUse { entry, newFolder, workingFolder };
+
+/// Throws `Error` when the system takes no path so long for that use. Windows, as these programs
+/// run on it, without long-path support, takes fewer than 260 characters, and fewer still for a
+/// folder to be made or to work in; elsewhere the system's own answer tells.
+void requireShortEnough(const Path& path, PathUse use = PathUse::entry,
+                        Origin origin = Origin::here());
+
 /// The error for a call that the system refused; `doing` is a verb such as "abrir".
 Error fileError(std::string_view doing, const Path& path, std::error_code cause,
                 Origin origin = Origin::here());

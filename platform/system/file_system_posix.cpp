@@ -127,4 +127,6 @@ FileSystem& realFileSystem() {
     return instance;
 }
 
+void requireShortEnough(const Path&, PathUse, Origin) {}
+
 }  // namespace xud

@@ -118,13 +118,32 @@ private:
     HANDLE handle_;
 };
 
+/// The longest path, without its final null, that Windows takes for that use in a program that is
+/// not aware of long paths.
+std::size_t longestFor(PathUse use) {
+    switch (use) {
+        case PathUse::newFolder:
+            return MAX_PATH - 12;  // room for a short name inside
+        case PathUse::workingFolder:
+            return MAX_PATH - 2;  // room for the final backslash
+        case PathUse::entry:
+            break;
+    }
+    return MAX_PATH - 1;
+}
+
+/// Each path is measured before the call: for one too long, Windows answers in as many ways as it
+/// has calls, that it is not there, that its name is wrong, or with a code that says nothing.
 class Win32FileSystem final : public FileSystem {
 public:
     std::unique_ptr<File> open(const Path& path, OpenMode mode) override {
+        requireShortEnough(path);
         return std::make_unique<Win32File>(path, mode);
     }
 
     void rename(const Path& from, const Path& to) override {
+        requireShortEnough(from);
+        requireShortEnough(to);
         if (!MoveFileExW(from.c_str(), to.c_str(),
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
             throw lastError("escribir", to);
@@ -133,6 +152,7 @@ public:
 
     // The standard library reports every failure to remove a folder as a denied access.
     void remove(const Path& path) override {
+        requireShortEnough(path);
         if (kindOf(path) != EntryKind::folder) return FileSystem::remove(path);
         if (!RemoveDirectoryW(path.c_str())) throw lastError("borrar", path);
     }
@@ -140,8 +160,24 @@ public:
     // Flushing a file flushes its name too, and renames are written through.
     void syncFolder(const Path&) override {}
 
+    EntryKind kindOf(const Path& path) override {
+        requireShortEnough(path);
+        return FileSystem::kindOf(path);
+    }
+
+    std::vector<Path> list(const Path& folder) override {
+        requireShortEnough(folder);
+        return FileSystem::list(folder);
+    }
+
+    void makeFolder(const Path& path) override {
+        requireShortEnough(path, PathUse::newFolder);
+        FileSystem::makeFolder(path);
+    }
+
     // Names match in any letter case, so the one given may differ from the one on the disk.
     Path spellingOf(const Path& path) override {
+        requireShortEnough(path);
         WIN32_FIND_DATAW found{};
         const HANDLE search = FindFirstFileExW(path.c_str(), FindExInfoBasic, &found,
                                                FindExSearchNameMatch, nullptr, 0);
@@ -167,6 +203,7 @@ std::optional<std::string> inCodePage(const std::wstring& text) {
 }  // namespace
 
 std::string narrowName(const Path& path) {
+    requireShortEnough(path);
     if (std::optional<std::string> name = inCodePage(path.native())) return *std::move(name);
     std::wstring folder(MAX_PATH, L'\0');
     folder.resize(GetShortPathNameW(path.parent_path().c_str(), folder.data(),
@@ -181,6 +218,24 @@ std::string narrowName(const Path& path) {
 FileSystem& realFileSystem() {
     static Win32FileSystem instance;
     return instance;
+}
+
+void requireShortEnough(const Path& path, PathUse use, Origin origin) {
+    // A path of the form \\?\ is beyond the limits, and none of ours has it.
+    if (path.native().starts_with(LR"(\\?\)")) return;
+    std::size_t length = path.native().size();
+    if (!path.is_absolute()) {
+        std::error_code unknown;
+        const Path whole = std::filesystem::absolute(path, unknown);
+        if (!unknown) length = whole.native().size();
+    }
+    const std::size_t longest = longestFor(use);
+    if (length <= longest) return;
+    throw Error(Error::Kind::invalid,
+                "No se puede usar " + toText(path) + ": la ruta es demasiado larga, pues tiene " +
+                    std::to_string(length) + " caracteres y Windows admite hasta " +
+                    std::to_string(longest) + ".",
+                origin);
 }
 
 }  // namespace xud

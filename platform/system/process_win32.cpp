@@ -64,6 +64,11 @@ std::optional<Path> registeredProgram(const std::string& name) {
 }  // namespace
 
 Process::Process(const Command& command) {
+    // Windows refuses too long a path here with codes that say nothing of its length.
+    requireShortEnough(command.program);
+    if (!command.workingFolder.empty()) {
+        requireShortEnough(command.workingFolder, PathUse::workingFolder);
+    }
     std::wstring line = asWord(command.program.native());
     for (const std::string& argument : command.arguments) {
         line += L' ' + asWord(toPath(argument).native());

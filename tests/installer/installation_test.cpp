@@ -88,7 +88,7 @@ TEST(Installation, ASecondRunChangesTheProgramsAloneEvenWhileOneRuns) {
     const Path sleeping = sleeper();
     Folder(sleeping.parent_path()).copyAs(toText(sleeping.filename()), built, payroll);
     built.write("launcher", "first");
-    refreshPrograms(install, built, "launcher");
+    refreshPrograms(install, ProgramFiles::builtIn(built));
     Process running({company.folder().pathOf(payroll), {"60"}});
 
     auto expected = contentsOf(install.root());
@@ -102,7 +102,7 @@ TEST(Installation, ASecondRunChangesTheProgramsAloneEvenWhileOneRuns) {
     built.write(payroll, "second");
     built.write("launcher", "second launcher");
     completeTree(install, noPassword);
-    refreshPrograms(install, built, "launcher");
+    refreshPrograms(install, ProgramFiles::builtIn(built));
 
     // Windows lets a running program be renamed but not replaced, so it stands aside while it runs,
     // and the next run clears it away.
@@ -114,7 +114,7 @@ TEST(Installation, ASecondRunChangesTheProgramsAloneEvenWhileOneRuns) {
     EXPECT_EQ(running.status(), std::nullopt);
     running.kill();
     running.wait();
-    refreshPrograms(install, built, "launcher");
+    refreshPrograms(install, ProgramFiles::builtIn(built));
     EXPECT_TRUE(contentsOf(install.root()) == expected);
 }
 
@@ -124,7 +124,7 @@ TEST(Installation, OneThatWasCutOffIsFinishedByTheNextRun) {
     built.write("launcher", "launcher");
     const auto run = [&](const InstallTree& install) {
         completeTree(install, passwordOf);
-        refreshPrograms(install, built, "launcher");
+        refreshPrograms(install, ProgramFiles::builtIn(built));
     };
     const TempFolder model;
     run(treeIn(model));
@@ -162,7 +162,7 @@ TEST(Installation, WhatARunThatWasCutOffLeftIsClearedAwayByTheNextButNothingElse
     };
     const auto refresh = [&](const InstallTree& tree) {
         completeTree(tree, noPassword);
-        refreshPrograms(tree, built, "launcher");
+        refreshPrograms(tree, ProgramFiles::builtIn(built));
     };
     rebuild();
     refresh(install);

@@ -16,10 +16,11 @@ public:
     ~LauncherTest() override { clerk.closeEverything(); }
 
 protected:
-    void start() {
+    void start() { start(install.root()); }
+    void start(const Folder& root) {
         running = true;
-        clerk.act([this] {
-            LauncherWindow(InstallTree(install.root())).main0p();
+        clerk.act([this, root] {
+            LauncherWindow(InstallTree(root)).main0p();
             running = false;
         });
         // The selector's first entry into its grid follows the activation of its window.
