@@ -31,6 +31,8 @@ constexpr std::array<AnswerButton, 6> answerButtons = {{
 constexpr std::array icons = {QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Warning,
                               QMessageBox::Critical, QMessageBox::Question};
 
+int dialogs = 0;
+
 const AnswerButton& buttonFor(Answer answer) {
     return answerButtons.at(static_cast<std::size_t>(answer));
 }
@@ -39,9 +41,14 @@ const AnswerButton& buttonFor(Answer answer) {
 
 int runOverFrontWindow(QDialog& dialog) {
     clearWaitWindow();
+    ++dialogs;
     const int result = dialog.exec();
     if (QWidget* parent = dialog.parentWidget()) parent->activateWindow();
     return result;
+}
+
+int dialogsShown() {
+    return dialogs;
 }
 
 Answer choose(const Message& message, const std::vector<Answer>& answers, Answer preset) {
