@@ -1,3 +1,5 @@
+#include <QWindow>
+
 #include "tests/launcher/screens/launcher_test.h"
 
 namespace xud {
@@ -119,6 +121,9 @@ TEST_F(RegisterForms, CancelarLeavesWhateverABoxHolds) {
         for (const bool byKey : {false, true}) {
             SCOPED_TRACE(std::string(form) + (byKey ? " by key" : " by click"));
             clerk.click(form);
+            EXPECT_FALSE(clerk.look([] {
+                return Clerk::front().windowHandle()->flags().testFlag(Qt::WindowCloseButtonHint);
+            }));  // Cancelar is the one way out
             hold();
             ASSERT_EQ(clerk.focus(), box);
             byKey ? clerk.press("Alt+C") : clerk.click("CMD_Cancelar");
