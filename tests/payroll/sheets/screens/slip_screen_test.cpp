@@ -54,8 +54,8 @@ TEST_F(SlipScreenTest, PrintsNothingWithoutALoadedMonth) {
 
 TEST_F(SlipScreenTest, APressOnAnEmptyListBringsOneMessage) {
     struct Slips {
-        const char* screen;
-        const char* list;
+        std::string screen;
+        std::string list;
         Message chooseOne;
     };
     const Slips screens[] = {
