@@ -162,6 +162,7 @@ void SelectorScreen::tieButtons() {
     });
     CMD_Act_Ver.onClick([this] { updateVersion(); });
     Command3.onClick([this] { finish(); });
+    Command3.skipLeaveChecks();
 }
 
 void SelectorScreen::enterGrid(const Field& column) {

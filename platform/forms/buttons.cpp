@@ -44,7 +44,7 @@ bool Button::event(QEvent* event) {
     if (event->type() != QEvent::Shortcut) return QPushButton::event(event);
     // At once, where Qt would animate a click and let the next keys overtake it.
     auto* screen = dynamic_cast<Screen*>(window());
-    if (skipsLeaveChecks_ || (screen != nullptr && screen->moveFocusTo(*this))) click();
+    if (skipsLeaveChecks_ || (screen != nullptr && screen->movePressTo(*this))) click();
     return true;
 }
 

@@ -15,8 +15,9 @@ public:
 
     void onClick(Action action) { onChange(std::move(action)); }
     void setCaption(const std::string& caption) { setText(toQt(caption)); }
-    /// For a way out: a click or the access key presses it whatever the controls hold, and leaves
-    /// the focus where it is.
+    /// For a way out of its screen, or a button that needs nothing of the controls: a click or the
+    /// access key presses it whatever the controls hold, and leaves the focus where it is.
+    /// `CancelButton` and `ExitButton` are ways out by what they are.
     void skipLeaveChecks();
 
     QSize sizeHint() const override;
@@ -40,12 +41,16 @@ struct AcceptButton : Button {
 
 struct CancelButton : Button {
     explicit CancelButton(const std::string& name, const std::string& tip = {})
-        : Button(name, "&Cancelar", "voq_cancelar_24.bmp", tip) {}
+        : Button(name, "&Cancelar", "voq_cancelar_24.bmp", tip) {
+        skipLeaveChecks();
+    }
 };
 
 struct ExitButton : Button {
     explicit ExitButton(const std::string& name, const std::string& tip = {})
-        : Button(name, "&Salir", "voq_sii.bmp", tip) {}
+        : Button(name, "&Salir", "voq_sii.bmp", tip) {
+        skipLeaveChecks();
+    }
 };
 
 /// A button that is nothing but a square picture.

@@ -31,6 +31,11 @@ constexpr std::array<AnswerButton, 6> answerButtons = {{
 constexpr std::array icons = {QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Warning,
                               QMessageBox::Critical, QMessageBox::Question};
 
+int& dialogs() {
+    static int count = 0;
+    return count;
+}
+
 const AnswerButton& buttonFor(Answer answer) {
     return answerButtons.at(static_cast<std::size_t>(answer));
 }
@@ -39,9 +44,14 @@ const AnswerButton& buttonFor(Answer answer) {
 
 int runOverFrontWindow(QDialog& dialog) {
     clearWaitWindow();
+    ++dialogs();
     const int result = dialog.exec();
     if (QWidget* parent = dialog.parentWidget()) parent->activateWindow();
     return result;
+}
+
+int dialogsShown() {
+    return dialogs();
 }
 
 Answer choose(const Message& message, const std::vector<Answer>& answers, Answer preset) {

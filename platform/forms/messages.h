@@ -18,6 +18,9 @@ enum class Answer { ok, yes, no, abort, retry, ignore };
 /// Runs one of Qt's dialogs, made with `Application::frontWindow()` as its parent; returns its
 /// result.
 int runOverFrontWindow(QDialog& dialog);
+/// How many dialogs `runOverFrontWindow` has run so far: a press that brought one has had its
+/// answer.
+int dialogsShown();
 
 /// A message box with these buttons, of which `preset` is the default.
 Answer choose(const Message& message, const std::vector<Answer>& answers, Answer preset);

@@ -149,16 +149,25 @@ bool Screen::moveFocusTo(QWidget& target) {
     return !finished_;
 }
 
+bool Screen::movePressTo(QWidget& button) {
+    const int dialogs = dialogsShown();
+    return moveFocusTo(button) && dialogsShown() == dialogs;
+}
+
 bool Screen::admitsClickOn(QWidget& widget) {
     QWidget* target = clickTarget(&widget);
     if (target == nullptr || Control::around(target) == Control::around(focusWidget())) return true;
 
     interrupted_ = false;
+    const int dialogs = dialogsShown();
     if (!mayLeaveFocus()) return false;
-    if (!interrupted_) return true;
-    // A message came between the press and its release, which went astray: finish the click here.
+    const bool answered = dialogsShown() != dialogs;
+    if (!interrupted_ && !answered) return true;
+    // A window came between the press and its release, which went astray: finish the click here,
+    // unless a message of the control that was left has answered it.
     target->setFocus();
-    if (auto* button = qobject_cast<QAbstractButton*>(target)) button->click();
+    auto* button = qobject_cast<QAbstractButton*>(target);
+    if (button != nullptr && !answered) button->click();
     return false;
 }
 

@@ -35,7 +35,11 @@ public:
 
     /// Moves the focus as the user would: false when the control that has it does not let go.
     bool moveFocusTo(QWidget& target);
-    /// Whether a mouse press on that widget may go on to it.
+    /// Moves the focus to a button that its access key presses: false when the press must not act,
+    /// as the control that has the focus does not let go, or has answered the press with a message.
+    bool movePressTo(QWidget& button);
+    /// Whether a mouse press on that widget may go on to it. One press brings at most one message:
+    /// a button whose press the control being left has answered with one does not act.
     bool admitsClickOn(QWidget& widget);
     /// Whether a button may act on what the controls hold: false, with the refusal shown and the
     /// focus on the control, while one holds what is no value, whichever way the focus left it.

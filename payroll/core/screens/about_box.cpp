@@ -24,6 +24,7 @@ AboutBox::AboutBox(PayrollWindow&)
 
     Cmd_Aceptar.onClick([this] { finish(); });
     Cmd_Salir.onClick([this] { finish(); });
+    Cmd_Salir.skipLeaveChecks();
 }
 
 void AboutBox::paintEvent(QPaintEvent* event) {

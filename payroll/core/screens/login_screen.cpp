@@ -53,6 +53,7 @@ LoginScreen::LoginScreen(PayrollWindow& payroll, Date workingDate)
         finish();
         payroll_.SALIR();
     });
+    CMD_CANCELAR.skipLeaveChecks();
 }
 
 Check LoginScreen::dateInFiscalYear() const {

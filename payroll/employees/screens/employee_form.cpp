@@ -33,7 +33,6 @@ EmployeeForm::EmployeeForm(Purpose purpose, const Table& parameters, const Table
     });
     Cmd_Ok.onClick([this] { accept(); });
     Cmd_nOk.onClick([this] { finish(); });
-    Cmd_nOk.skipLeaveChecks();  // else an empty branch list could never be left
 }
 
 void EmployeeForm::restrictEditing() {

@@ -56,6 +56,7 @@ BackupScreen::BackupScreen(PayrollWindow& payroll, Mode mode)
     CmdExaminar.onClick([this] { browse(); });
     CmdCopiar.onClick([this] { copyNow(); });
     CmdNoAhora.onClick([this] { leave(); });
+    CmdNoAhora.skipLeaveChecks();
 }
 
 void BackupScreen::opened() {

@@ -84,7 +84,6 @@ MonthEntryScreen::MonthEntryScreen(PayrollWindow& payroll)
         if (row != before) total();
     });
     CMD_Procesar.onClick([this] { process(); });
-    CMD_Cancelar.skipLeaveChecks();
     CMD_Cancelar.onClick([this] { finish(); });
 
     if (auto entry = beginEntry(*tables_, context().year, waitForOtherUser)) {

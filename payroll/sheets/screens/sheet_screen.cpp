@@ -66,7 +66,6 @@ SheetScreen::SheetScreen(PayrollWindow& payroll, const Kind& kind,
     Cmd_Imprimir.onClick([this, refusal = kind.nothingToPrint] { checkAndPrint(refusal); });
     Cmd_Impresora.onClick([this] { printer_->setUpPage(); });
     Cmd_Salir.onClick([this] { finish(); });
-    Cmd_Salir.skipLeaveChecks();
 }
 
 ui::Item SheetScreen::orientationGroup() {

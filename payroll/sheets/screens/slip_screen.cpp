@@ -62,7 +62,6 @@ SlipScreen::SlipScreen(PayrollWindow& payroll, SlipKind kind,
     Cmd_Todo.onClick([this] { printAll(); });
     Cmd_Impresora.onClick([this] { printer_->setUpPage(); });
     Cmd_Salir.onClick([this] { finish(); });
-    Cmd_Salir.skipLeaveChecks();
 }
 
 void SlipScreen::loaded() {

@@ -1,3 +1,5 @@
+#include <QWindow>
+
 #include "tests/launcher/screens/launcher_test.h"
 
 namespace xud {
@@ -82,7 +84,7 @@ TEST_F(RegisterForms, AddYearKeepsTheFocusOnAnExistingYearAndAddsTheChosenOne) {
     const Message exists{"La Gestion 2017 ya existe ", "Gestion Existente", Icon::exclamation};
     clerk.choose("CMB_Gestion", 3);
     EXPECT_EQ(clerk.dismiss(), exists);
-    clerk.click("CMD_Cancelar");
+    clerk.press("Alt+A");
     EXPECT_EQ(clerk.dismiss(), exists);
     EXPECT_EQ(clerk.focus(), "CMB_Gestion");
 
@@ -95,6 +97,41 @@ TEST_F(RegisterForms, AddYearKeepsTheFocusOnAnExistingYearAndAddsTheChosenOne) {
     EXPECT_THAT(RegisterData::of(record),
                 FieldsAre("Illimani Antigua", "El Alto", "", 0, 1020304025, ""));
     EXPECT_EQ(record[FECHA_INI], Date(2015, 4, 1));
+}
+
+TEST_F(RegisterForms, CancelarLeavesWhateverABoxHolds) {
+    struct NoValue {
+        const char* form;  // the selector's button that opens it
+        const char* box;
+        std::function<void()> hold;
+    };
+    const NoValue forms[] = {
+        {"CMD_Add_Emp", "Spinner1",
+         [&] {
+             clerk.click("Spinner1");
+             clerk.type("1800\t");  // outside its range
+         }},
+        {"CMD_Add_Gest", "CMB_Gestion",
+         [&] {
+             clerk.choose("CMB_Gestion", 3);  // a year that exists
+             clerk.dismiss();
+         }},
+    };
+    for (const auto& [form, box, hold] : forms) {
+        for (const bool byKey : {false, true}) {
+            SCOPED_TRACE(std::string(form) + (byKey ? " by key" : " by click"));
+            clerk.click(form);
+            EXPECT_FALSE(clerk.look([] {
+                return Clerk::front().windowHandle()->flags().testFlag(Qt::WindowCloseButtonHint);
+            }));  // Cancelar is the one way out
+            hold();
+            ASSERT_EQ(clerk.focus(), box);
+            byKey ? clerk.press("Alt+C") : clerk.click("CMD_Cancelar");
+            EXPECT_EQ(clerk.screen(), "MAIN1P");  // and no message in front
+            EXPECT_EQ(clerk.focus(), "Grid1");
+        }
+    }
+    EXPECT_TRUE(running);
 }
 
 TEST_F(RegisterForms, AddYearRefuses1900) {

@@ -272,9 +272,17 @@ TEST_F(Forms, ACheckOnLeavingRunsOncePerAttemptAndCanKeepTheFocus) {
     }
     EXPECT_THAT(sample->log, IsEmpty());
 
+    // One press, one message: the button that the check has answered does not act as well.
     lets = true;
+    for (const auto& press : {waysOut[3], waysOut[4]}) {
+        clerk.click("name");
+        press();
+        EXPECT_EQ(clerk.dismiss().text, "revise");
+        EXPECT_EQ(clerk.screen(), "sample");
+        EXPECT_THAT(sample->log, IsEmpty());
+        EXPECT_EQ(clerk.focus(), "ok");
+    }
     clerk.click("ok");
-    clerk.dismiss();
     EXPECT_THAT(sample->log, ElementsAre("ok 1500.00"));
 }
 

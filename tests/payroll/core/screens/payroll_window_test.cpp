@@ -1,5 +1,7 @@
+#include <QWindow>
 #include <set>
 
+#include "common/passwords.h"
 #include "payroll/core/main_menu.h"
 #include "tests/support/payroll/payroll_screen_test.h"
 
@@ -7,6 +9,12 @@ namespace xud {
 namespace {
 
 using MainMenu = PayrollScreenTest;
+
+/// Whether the window in front asks the window manager for a close box.
+bool hasCloseBox(const Clerk& clerk) {
+    return clerk.look(
+        [] { return Clerk::front().windowHandle()->flags().testFlag(Qt::WindowCloseButtonHint); });
+}
 
 TEST_F(MainMenu, IsWorkedByKeysAndKeepsOnlyTheAboutBoxWhileAScreenIsOpen) {
     for (const char* key : {"Alt+S", "Down", "Down", "Down", "Right", "Return"}) clerk.press(key);
@@ -55,6 +63,7 @@ TEST_F(MainMenu, EveryBarOpensItsScreenAndEveryButtonOutGivesTheMenuBack) {
         open(screen);
         while (clerk.look([] { return Clerk::front().inherits("QMessageBox"); })) clerk.dismiss();
         EXPECT_EQ(clerk.screen(), screen);
+        EXPECT_FALSE(hasCloseBox(clerk));
         clerk.click(button);
         EXPECT_TRUE(isAtMenu());
         covered.insert(screen);
@@ -68,6 +77,20 @@ TEST_F(MainMenu, EveryBarOpensItsScreenAndEveryButtonOutGivesTheMenuBack) {
                 EXPECT_TRUE(covered.contains(bar.opens)) << bar.opens;
             }
         }
+    }
+}
+
+TEST_F(MainMenu, OnlyTheRatesAndTheirPasswordHaveACloseBox) {
+    setSupervisorPassword(company.install(), "JEFE");
+    for (const char* screen : {"pl_man_alab", "pl_man_apat"}) {
+        open(screen);
+        EXPECT_EQ(clerk.screen(), "PL_CLAVE");
+        EXPECT_TRUE(hasCloseBox(clerk));
+        clerk.closeWindow();
+        EXPECT_EQ(clerk.screen(), screen);
+        EXPECT_TRUE(hasCloseBox(clerk));
+        clerk.closeWindow();
+        EXPECT_TRUE(isAtMenu());
     }
 }
 

@@ -52,6 +52,42 @@ TEST_F(SlipScreenTest, PrintsNothingWithoutALoadedMonth) {
     EXPECT_EQ(clerk.screen(), "pl_papeleta");
 }
 
+TEST_F(SlipScreenTest, APressOnAnEmptyListBringsOneMessage) {
+    struct Slips {
+        std::string screen;
+        std::string list;
+        Message chooseOne;
+    };
+    const Slips screens[] = {
+        {"pl_papeleta",
+         "cmb_mes_pla",
+         {"Seleccione el mes para la impresion ", "Mes", Icon::information}},
+        {"pl_papeletaag",
+         "Cmb_Tipo_AG",
+         {"Seleccione el tipo de aguinaldo ", "Tipo de Aguinaldo", Icon::information}},
+    };
+    const std::vector<std::function<void()>> presses = {
+        [&] { clerk.click("Cmd_Todo"); },
+        [&] { clerk.click("Cmd_Individual"); },
+        [&] { clerk.press("Alt+T"); },
+        [&] { clerk.press("Alt+I"); },
+    };
+    for (const auto& [screen, list, chooseOne] : screens) {
+        SCOPED_TRACE(screen);
+        open(screen);
+        for (const auto& press : presses) {
+            // After a refusal the list has the focus, and says so itself when it is left empty.
+            clerk.press("Alt+T");
+            EXPECT_EQ(clerk.dismiss(), chooseOne);
+            ASSERT_EQ(clerk.focus(), list);
+            press();
+            EXPECT_EQ(clerk.dismiss(), chooseOne);
+            EXPECT_EQ(clerk.screen(), screen);
+        }
+        clerk.press("Alt+S");
+    }
+}
+
 TEST_F(SlipScreenTest, APickOutlastsAChangeOfMonthAndServesOnce) {
     SKIP_THE_NATIVE_PRINTER_PROMPT();
     computeTestMonth(company, 4);
