@@ -106,9 +106,17 @@ RunResult runMonth(EntryTables& tables, const MonthHeader& header, const Rows& g
 }
 
 void compactLines(const Folder& folder, std::size_t deletedLines) {
-    Table lines(folder, pl_emplm::layout(), Access::exclusive);
     // Finding that there is nothing to remove would mean reading every row.
-    if (deletedLines != 0) writeAlone(lines, [&] { lines.compact(); });
+    if (deletedLines == 0) return;
+    std::optional<Table> lines;
+    try {
+        lines.emplace(folder, pl_emplm::layout(), Access::exclusive);
+    } catch (const Error& error) {
+        // The rows stay hidden, and the next run that finds the table free removes them.
+        if (error.kind() != Error::Kind::inUse) throw;
+        return;
+    }
+    writeAlone(*lines, [&] { lines->compact(); });
 }
 
 }  // namespace xud

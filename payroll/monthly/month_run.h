@@ -34,8 +34,8 @@ struct RunProgress {
 RunResult runMonth(EntryTables& tables, const MonthHeader& header, const Rows& grid,
                    const Waiting& waiting, const RunProgress& progress = {});
 
-/// Removes from PL_EMPLM the rows marked deleted, of which a run has told the number. Throws while
-/// anyone has it open, even when there are none.
+/// Removes from PL_EMPLM the rows marked deleted, of which a run has told the number. Does nothing
+/// when there are none, or while another user has the table open: a later run removes them then.
 void compactLines(const Folder& folder, std::size_t deletedLines);
 
 }  // namespace xud

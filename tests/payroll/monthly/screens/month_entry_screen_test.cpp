@@ -148,15 +148,29 @@ TEST_F(MonthEntryScreen, AnAmountTooWideNamesTheEmployeeAndKeepsRowsAndEntries) 
     EXPECT_TRUE(clerk.isEnabled("CMD_Procesar"));
 }
 
-TEST_F(MonthEntryScreen, StoresTheMonthEvenWhenAnotherUserPreventsTheCompaction) {
-    const Table elsewhere(company.folder(), pl_emplm::layout());
-    openWithUfvs();
-    clerk.press("Alt+P");
-    clerk.waitUntil([&] { return clerk.screen() != "pl_pplanilla"; });
-    clerk.dismiss();
-    EXPECT_THAT(clerk.dismiss().text, HasSubstr("PL_EMPLM.DBF está en uso"));
-    EXPECT_TRUE(isAtMenu());
-    EXPECT_EQ(elsewhere.rows().size(), 3U);
+TEST_F(MonthEntryScreen, LeavesTheCompactionToALaterRunWhileAnotherUserHasTheRowsOpen) {
+    const auto runMonth = [&] {
+        openWithUfvs();
+        clerk.press("Alt+P");
+        clerk.waitUntil([&] { return clerk.screen() != "pl_pplanilla"; });
+        EXPECT_EQ(clerk.dismiss().text, "Proceso de la Planilla Concluido");
+        EXPECT_TRUE(isAtMenu());
+    };
+    computeTestMonth(company, 3);
+    std::optional<Table> elsewhere(std::in_place, company.folder(), pl_emplm::layout());
+    runMonth();
+    EXPECT_EQ(elsewhere->storedRowCount(), 3U);
+
+    // Employee 3 leaves a row of the month marked deleted.
+    Table employees(company.folder(), pl_emple::layout());
+    writeLocked(employees, neverWaits, [&] { employees.markDeleted(where(NUMERO, 3)); });
+    runMonth();
+    EXPECT_EQ(elsewhere->rows().size(), 2U);
+    EXPECT_EQ(elsewhere->storedRowCount(), 3U);
+
+    elsewhere.reset();
+    runMonth();
+    EXPECT_EQ(Table(company.folder(), pl_emplm::layout()).storedRowCount(), 2U);
 }
 
 TEST_F(MonthEntryScreen, CanOnlyBeLeftWhenNoMonthIsOpen) {
