@@ -85,7 +85,8 @@ void closeOpenMonth(const Folder& folder, const Folder& signals) {
         MonthHeader& header = entry->header;
         header.UFV_FIN = header.UFV_INI + Decimal::ofUnits(1, 2);
         header.FE_PAGO = header.lastDay;
-        if (runMonth(tables, header, entry->rows, patiently).kind != RunResult::Kind::done) {
+        if (runMonth(tables, header, entry->rows, entry->filled, patiently).kind !=
+            RunResult::Kind::done) {
             throw std::runtime_error("the computation was refused");
         }
         month = header.lastDay.month();
