@@ -94,8 +94,7 @@ RunResult runMonth(EntryTables& tables, const MonthHeader& header, const Rows& g
     if (!isOpenMonth(tables.months, header.lastDay.month())) return {Kind::monthNotOpen};
     Rows employees = tables.employees.rows();
     std::vector<std::size_t> typedOnes;
-    if (const RunResult refused = enter(employees, grid, filled, typedOnes);
-        refused.kind != Kind::done) {
+    if (RunResult refused = enter(employees, grid, filled, typedOnes); refused.kind != Kind::done) {
         return refused;
     }
     storeUfvs(tables.months, header);
