@@ -1,6 +1,7 @@
 #include "payroll/monthly/month_entry.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "payroll/core/month_status.h"
 #include "payroll/employees/employee_list.h"
@@ -33,10 +34,9 @@ Rows gridRows(Rows employees, const Rows& divisions, Date lastDay) {
     return rows;
 }
 
-std::vector<Decimal> entriesOf(const Row& row) {
-    std::vector<Decimal> entries;
-    entries.reserve(std::size(entryFields));
-    for (const Field& field : entryFields) entries.push_back(row.number(field));
+std::array<Decimal, std::size(entryFields)> entriesOf(const Row& row) {
+    std::array<Decimal, std::size(entryFields)> entries;
+    for (std::size_t i = 0; i < entries.size(); ++i) entries[i] = row.number(entryFields[i]);
     return entries;
 }
 
@@ -76,14 +76,15 @@ FilledEntries::Source FilledEntries::sourceOf(const Row& employee, const Row& ty
     const auto found = filled_.find(employee[NUMERO]);
     if (found == filled_.end()) return Source::grid;
     const auto& [stored, shown] = found->second;
-    const Entries now = entriesOf(employee);
     // What another user's run stores as this screen has set it too, such as the days of the month,
     // is no entry of theirs.
-    bool isStoredElsewhere = false;
-    for (std::size_t i = 0; i < now.size(); ++i) {
-        if (now[i] != stored[i] && now[i] != shown[i]) isStoredElsewhere = true;
+    const auto isStoredElsewhere = [&](std::size_t i) {
+        const Decimal now = employee.number(entryFields[i]);
+        return now != stored[i] && now != shown[i];
+    };
+    if (std::ranges::none_of(std::views::iota(0U, stored.size()), isStoredElsewhere)) {
+        return Source::grid;
     }
-    if (!isStoredElsewhere) return Source::grid;
     return entriesOf(typed) == shown ? Source::stored : Source::conflict;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "common/fiscal_year.h"
 #include "common/lock_retry.h"
 #include "payroll/monthly/cycle_tables.h"
@@ -53,7 +55,7 @@ public:
     void stored(const Row& employee);
 
 private:
-    using Entries = std::vector<Decimal>;
+    using Entries = std::array<Decimal, std::size(entryFields)>;
     struct Filled {
         Entries stored;
         Entries shown;
