@@ -1,7 +1,6 @@
 #include "payroll/monthly/month_entry.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "payroll/core/month_status.h"
 #include "payroll/employees/employee_list.h"
@@ -75,17 +74,16 @@ FilledEntries::FilledEntries(const Rows& employees, const Rows& grid) {
 FilledEntries::Source FilledEntries::sourceOf(const Row& employee, const Row& typed) const {
     const auto found = filled_.find(employee[NUMERO]);
     if (found == filled_.end()) return Source::grid;
-    const auto& [stored, shown] = found->second;
+    const Filled& then = found->second;
     // What another user's run stores as this screen has set it too, such as the days of the month,
     // is no entry of theirs.
-    const auto isStoredElsewhere = [&](std::size_t i) {
+    bool isStoredElsewhere = false;
+    for (std::size_t i = 0; i < std::size(entryFields) && !isStoredElsewhere; ++i) {
         const Decimal now = employee.number(entryFields[i]);
-        return now != stored[i] && now != shown[i];
-    };
-    if (std::ranges::none_of(std::views::iota(0U, stored.size()), isStoredElsewhere)) {
-        return Source::grid;
+        isStoredElsewhere = now != then.stored[i] && now != then.shown[i];
     }
-    return entriesOf(typed) == shown ? Source::stored : Source::conflict;
+    if (!isStoredElsewhere) return Source::grid;
+    return entriesOf(typed) == then.shown ? Source::stored : Source::conflict;
 }
 
 void FilledEntries::stored(const Row& employee) {
