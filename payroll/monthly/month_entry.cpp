@@ -33,6 +33,12 @@ Rows gridRows(Rows employees, const Rows& divisions, Date lastDay) {
     return rows;
 }
 
+std::array<Decimal, std::size(entryFields)> entriesOf(const Row& row) {
+    std::array<Decimal, std::size(entryFields)> entries;
+    for (std::size_t i = 0; i < entries.size(); ++i) entries[i] = row.number(entryFields[i]);
+    return entries;
+}
+
 /// From the row that comes first in the order of the divisions.
 MonthHeader proposedHeader(const Rows& rows, Date lastDay) {
     if (rows.empty()) return {{lastDay}, lastDay};
@@ -58,6 +64,33 @@ const Layout& pl_egrf::layout() {
     return declared;
 }
 
+FilledEntries::FilledEntries(const Rows& employees, const Rows& grid) {
+    filled_.reserve(grid.size());
+    for (std::size_t i = 0; i < grid.size(); ++i) {
+        filled_.emplace(grid[i][NUMERO], Filled{entriesOf(employees.at(i)), entriesOf(grid[i])});
+    }
+}
+
+FilledEntries::Source FilledEntries::sourceOf(const Row& employee, const Row& typed) const {
+    const auto found = filled_.find(employee[NUMERO]);
+    if (found == filled_.end()) return Source::grid;
+    const Filled& then = found->second;
+    // What another user's run stores as this screen has set it too, such as the days of the month,
+    // is no entry of theirs.
+    bool isStoredElsewhere = false;
+    for (std::size_t i = 0; i < std::size(entryFields) && !isStoredElsewhere; ++i) {
+        const Decimal now = employee.number(entryFields[i]);
+        isStoredElsewhere = now != then.stored[i] && now != then.shown[i];
+    }
+    if (!isStoredElsewhere) return Source::grid;
+    return entriesOf(typed) == then.shown ? Source::stored : Source::conflict;
+}
+
+void FilledEntries::stored(const Row& employee) {
+    const auto found = filled_.find(employee[NUMERO]);
+    if (found != filled_.end()) found->second.stored = entriesOf(employee);
+}
+
 std::optional<MonthEntry> beginEntry(EntryTables& tables, const FiscalYear& year,
                                      const Waiting& waiting) {
     // Every run and close takes this lock first, so none comes between the two reads.
@@ -66,9 +99,11 @@ std::optional<MonthEntry> beginEntry(EntryTables& tables, const FiscalYear& year
     if (!month) return std::nullopt;
 
     const Date lastDay = year.DD_MM_AAAA(static_cast<int>((*month)[pl_ctrlm::NO_MES]));
-    Rows rows = gridRows(tables.employees.rows(), tables.divisions.rows(), lastDay);
+    const Rows employees = tables.employees.rows();
+    Rows rows = gridRows(employees, tables.divisions.rows(), lastDay);
+    FilledEntries filled(employees, rows);
     return MonthEntry{trimmed((*month)[pl_ctrlm::NOM_MES]), proposedHeader(rows, lastDay),
-                      std::move(rows)};
+                      std::move(rows), std::move(filled)};
 }
 
 void settleEntries(Row& row) {

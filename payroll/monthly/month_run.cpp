@@ -14,11 +14,6 @@ using Kind = RunResult::Kind;
 
 constexpr int overtimeLimit = 100;
 
-/// Not `BASICO`, which the grid only shows: a raise saved since it was filled must not be undone.
-constexpr Field entryFields[] = {DIAS_X_MES, HRS_X_DIA,  NO_HRS_X,   IMP_HRS_X,
-                                 BONO_OTRO,  BONO_OTROS, NO_TDOMING, NO_DOMING,
-                                 FORMULARIO, OTROD,      OTROSD};
-
 void storeUfvs(Table& months, const MonthHeader& header) {
     months.updateFirst(withStatus(status::open), [&](Row& month) {
         month.set(pl_ctrlm::UFV_INI, header.UFV_INI);
@@ -27,16 +22,30 @@ void storeUfvs(Table& months, const MonthHeader& header) {
     });
 }
 
-RunResult enter(Rows& employees, const Rows& grid) {
+/// Gives the employees the entries of the grid, but keeps those that another user has stored since
+/// it was filled. `typedOnes` are the places of the employees that take the grid's. Not `BASICO`,
+/// which the grid only shows: a raise saved since it was filled must not be undone.
+RunResult enter(Rows& employees, const Rows& grid, const FilledEntries& filled,
+                std::vector<std::size_t>& typedOnes) {
     std::unordered_map<std::int64_t, const Row*> typed;
     for (const Row& row : grid) typed.emplace(row[NUMERO], &row);
 
-    for (Row& employee : employees) {
+    for (std::size_t place = 0; place < employees.size(); ++place) {
+        Row& employee = employees[place];
         const auto found = typed.find(employee[NUMERO]);
         if (found == typed.end()) return {Kind::employeeMissing, employee[NUMERO]};
-        for (const Field& field : entryFields) {
-            employee.setValue(field, found->second->number(field));
+        const Row& entered = *found->second;
+        switch (filled.sourceOf(employee, entered)) {
+            case FilledEntries::Source::stored:
+                continue;
+            case FilledEntries::Source::conflict:
+                return {.kind = Kind::enteredElsewhere, .employee = codeAndName(employee)};
+            case FilledEntries::Source::grid:
+                break;
         }
+        for (const Field& field : entryFields) employee.setValue(field, entered.number(field));
+        employee.set(IMP_HRS_X, entered[IMP_HRS_X]);
+        typedOnes.push_back(place);
     }
     const auto isOverLimit = [](const Row& row) { return row[NO_HRS_X] >= overtimeLimit; };
     return {std::ranges::any_of(employees, isOverLimit) ? Kind::tooMuchOvertime : Kind::done};
@@ -77,17 +86,22 @@ std::size_t replaceOpenLines(Table& table, const Rows& lines) {
 }  // namespace
 
 RunResult runMonth(EntryTables& tables, const MonthHeader& header, const Rows& grid,
-                   const Waiting& waiting, const RunProgress& progress) {
+                   FilledEntries& filled, const Waiting& waiting, const RunProgress& progress) {
     const Row parameters = tables.parameters.first().value_or(tables.parameters.blankRow());
     const Rows divisions = tables.divisions.rows();
 
     TablesLock lock = lockTables(tables.all(), waiting);
     if (!isOpenMonth(tables.months, header.lastDay.month())) return {Kind::monthNotOpen};
     Rows employees = tables.employees.rows();
-    if (const RunResult refused = enter(employees, grid); refused.kind != Kind::done) {
+    std::vector<std::size_t> typedOnes;
+    if (RunResult refused = enter(employees, grid, filled, typedOnes); refused.kind != Kind::done) {
         return refused;
     }
     storeUfvs(tables.months, header);
+    const auto commit = [&](const Rows& stored) {
+        lock.commit();
+        for (const std::size_t place : typedOnes) filled.stored(stored[place]);
+    };
 
     progress.begun();
     ComputedMonth computed;
@@ -96,19 +110,35 @@ RunResult runMonth(EntryTables& tables, const MonthHeader& header, const Rows& g
     } catch (const Error&) {
         // What was typed is kept: mending the employee means leaving the screen.
         writeBack(tables.employees, employees);
-        lock.commit();
+        commit(employees);
         throw;
     }
     writeBack(tables.employees, computed.employees);
     const std::size_t deletedLines = replaceOpenLines(tables.lines, computed.lines);
-    lock.commit();
+    commit(computed.employees);
     return {.deletedLines = deletedLines};
 }
 
+Message enteredElsewhere(const std::string& employee) {
+    return {"El empleado " + employee +
+                " fue modificado por otro usuario mientras usted registraba sus datos.\n"
+                "No se grabó nada: salga de la pantalla e ingrese nuevamente para ver los datos "
+                "actuales.",
+            "Proceso Mensual ", Icon::stop};
+}
+
 void compactLines(const Folder& folder, std::size_t deletedLines) {
-    Table lines(folder, pl_emplm::layout(), Access::exclusive);
     // Finding that there is nothing to remove would mean reading every row.
-    if (deletedLines != 0) writeAlone(lines, [&] { lines.compact(); });
+    if (deletedLines == 0) return;
+    std::optional<Table> lines;
+    try {
+        lines.emplace(folder, pl_emplm::layout(), Access::exclusive);
+    } catch (const Error& error) {
+        // The rows stay hidden, and the next run that finds the table free removes them.
+        if (error.kind() != Error::Kind::inUse) throw;
+        return;
+    }
+    writeAlone(*lines, [&] { lines->compact(); });
 }
 
 }  // namespace xud

@@ -11,10 +11,12 @@ struct RunResult {
         monthNotOpen,
         employeeMissing,  ///< From the grid.
         tooMuchOvertime,
+        enteredElsewhere,  ///< By another user, for an employee whom the grid changes too.
     };
 
     Kind kind = Kind::done;
     std::int64_t missingCode = 0;
+    std::string employee;  ///< Of `enteredElsewhere`: code and name.
     /// Of a run that is done: the rows of PL_EMPLM that are marked deleted, its own and any left
     /// by an earlier compaction that did not take place.
     std::size_t deletedLines = 0;
@@ -28,14 +30,19 @@ struct RunProgress {
 
 /// For what `beginEntry` gave. Stores the UFVs and the entries of the grid, computes every employee
 /// and replaces the rows of the open month, all in one step over the tables of the cycle, once
-/// every check has passed. After a failure the tables are as they were, and the run can be
-/// repeated. An amount too wide for its field throws an `Error` that names the employee, and stores
-/// the UFVs and the entries alone, in one step.
+/// every check has passed. The entries that another user has stored since the grid was filled
+/// stay, unless the grid changes those of the same employee: then nothing is stored. After a
+/// failure the tables are as they were, and the run can be repeated. An amount too wide for its
+/// field throws an `Error` that names the employee, and stores the UFVs and the entries alone, in
+/// one step. `filled` learns what the run has stored.
 RunResult runMonth(EntryTables& tables, const MonthHeader& header, const Rows& grid,
-                   const Waiting& waiting, const RunProgress& progress = {});
+                   FilledEntries& filled, const Waiting& waiting, const RunProgress& progress = {});
 
-/// Removes from PL_EMPLM the rows marked deleted, of which a run has told the number. Throws while
-/// anyone has it open, even when there are none.
+/// For a run refused with `enteredElsewhere`.
+Message enteredElsewhere(const std::string& employee);
+
+/// Removes from PL_EMPLM the rows marked deleted, of which a run has told the number. Does nothing
+/// when there are none, or while another user has the table open: a later run removes them then.
 void compactLines(const Folder& folder, std::size_t deletedLines);
 
 }  // namespace xud

@@ -108,6 +108,7 @@ void MonthEntryScreen::fill(MonthEntry entry) {
     TxtUFV_FIN.setValue(header.UFV_FIN);
     TxtFe_Pago.setValue(header.FE_PAGO);
     CMDORDER.fillGrid(std::move(entry.rows));
+    filled_ = std::move(entry.filled);
     total();
 }
 
@@ -135,6 +136,8 @@ void MonthEntryScreen::process() {
             tell({"Existen Mas de 99 horas extras, Verifique los dias extras  ", "Horas extras",
                   Icon::stop});
             return Grid1.setFocus();
+        case RunResult::Kind::enteredElsewhere:
+            return tell(enteredElsewhere(result.employee));
     }
 }
 
@@ -172,7 +175,7 @@ RunResult MonthEntryScreen::compute() {
     const MonthHeader header{{TxtFe_FinMes.value(), TxtUFV_INI.value(), TxtUFV_FIN.value()},
                              TxtFe_Pago.value()};
     try {
-        return runMonth(*tables_, header, Grid1.rows(), waitForOtherUser, progress);
+        return runMonth(*tables_, header, Grid1.rows(), filled_, waitForOtherUser, progress);
     } catch (...) {
         allowEditing(true);
         CMD_Procesar.setFocus();

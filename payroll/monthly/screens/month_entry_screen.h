@@ -23,6 +23,7 @@ private:
     void conclude(const RunResult& run);
 
     std::optional<EntryTables> tables_{std::in_place, folder()};
+    FilledEntries filled_;
 
     NumberBox TxtNo_Mes{"TxtNo_Mes", "99"};
     TextBox TxtNom_Mes{"TxtNom_Mes", 10};

@@ -5,10 +5,13 @@
 //   raise CODE AMOUNT   locks PL_EMPLE and gives that employee a new basic pay, committed on "go"
 //   hang CODE AMOUNT    the same, but the program hangs in the middle of the commit until "go"
 //   keep                keeps every table of the folder open
+//   enter CODE AMOUNT   computes the open month with that amount of form 110 for that employee,
+//                       and holds nothing
 //   close               computes the open month and closes it, and holds nothing
 //
 // Anything refused or failed ends it with status 1 and the reason on its error output.
 
+#include <algorithm>
 #include <iostream>
 #include <thread>
 #include <utility>
@@ -75,21 +78,33 @@ void keep(const Folder& folder, const Folder& signals) {
     holdUntilGo(signals);
 }
 
-void closeOpenMonth(const Folder& folder, const Folder& signals) {
+/// Returns the month.
+std::int64_t computeOpenMonth(
+    const Folder& folder, const RowChange& enter = [](Row&) {}) {
     const FiscalYear year = Context(folder, readCompanyRecord(folder)).year;
-    std::int64_t month = 0;
-    {
-        EntryTables tables(folder);
-        std::optional<MonthEntry> entry = beginEntry(tables, year, patiently);
-        if (!entry) throw std::runtime_error("no month is open");
-        MonthHeader& header = entry->header;
-        header.UFV_FIN = header.UFV_INI + Decimal::ofUnits(1, 2);
-        header.FE_PAGO = header.lastDay;
-        if (runMonth(tables, header, entry->rows, patiently).kind != RunResult::Kind::done) {
-            throw std::runtime_error("the computation was refused");
-        }
-        month = header.lastDay.month();
+    EntryTables tables(folder);
+    std::optional<MonthEntry> entry = beginEntry(tables, year, patiently);
+    if (!entry) throw std::runtime_error("no month is open");
+    MonthHeader& header = entry->header;
+    header.UFV_FIN = header.UFV_INI + Decimal::ofUnits(1, 2);
+    header.FE_PAGO = header.lastDay;
+    std::ranges::for_each(entry->rows, enter);
+    if (runMonth(tables, header, entry->rows, entry->filled, patiently).kind !=
+        RunResult::Kind::done) {
+        throw std::runtime_error("the computation was refused");
     }
+    return header.lastDay.month();
+}
+
+void enter(const Folder& folder, const Folder& signals, std::int64_t code, const Money& amount) {
+    computeOpenMonth(folder, [&](Row& row) {
+        if (row[NUMERO] == code) row.set(FORMULARIO, amount);
+    });
+    signals.write("ready", "");
+}
+
+void closeOpenMonth(const Folder& folder, const Folder& signals) {
+    const std::int64_t month = computeOpenMonth(folder);
     CycleTables tables(folder);
     if (const Refusal refusal = closeMonth(tables, month, patiently)) {
         throw std::runtime_error(refusal->text);
@@ -109,6 +124,10 @@ void run(const std::vector<std::string>& arguments) {
         return raise(Folder(folder.path(), hanging), signals, code, pay, false);
     }
     if (task == "keep") return keep(folder, signals);
+    if (task == "enter") {
+        return enter(folder, signals, std::stoll(arguments.at(2)),
+                     Decimal::parse(arguments.at(3)).value());
+    }
     if (task == "close") return closeOpenMonth(folder, signals);
     throw std::runtime_error("no such task: " + task);
 }

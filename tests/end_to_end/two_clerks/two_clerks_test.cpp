@@ -156,6 +156,38 @@ TEST_F(TwoClerks, AComputationOfAMonthThatTheOtherClerkHasClosedIsRefusedBeforeA
     EXPECT_TRUE(FolderState(company.folder()) == closed);
 }
 
+TEST_F(TwoClerks, AComputationKeepsWhatTheOtherClerkStoredMeanwhileUnlessItChangesItToo) {
+    company.append(pl_emple::layout(), {employee(2, {{UFV_INI, 2.4_dec}, {BASICO, 12000}})});
+    const auto typeCommissions = [&](int row) {
+        clerk.clickCell("Grid1", row, commissions);
+        clerk.type("100");
+    };
+    open("pl_pplanilla");
+    clerk.fill("TxtUFV_FIN", "2.41");
+    typeCommissions(0);
+    typeCommissions(1);
+    start({"enter", "2", "2000"});
+    letGo();
+    const FolderState entered(company.folder());
+
+    clerk.press("Alt+P");
+    EXPECT_THAT(clerk.dismiss().text, HasSubstr("El empleado 2-PEÑA MAMANI ANA MARÍA fue "
+                                                "modificado por otro usuario"));
+    EXPECT_TRUE(FolderState(company.folder()) == entered);
+
+    clerk.click("CMD_Cancelar");
+    open("pl_pplanilla");
+    typeCommissions(0);
+    clerk.press("Alt+P");
+    clerk.waitUntil([&] { return clerk.screen() != "pl_pplanilla"; });
+    EXPECT_EQ(clerk.dismiss().text, "Proceso de la Planilla Concluido");
+    const Rows lines = company.rows(pl_emplm::layout());
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_EQ(lines[0][BONO_OTRO], 100);
+    EXPECT_EQ(lines[1][BONO_OTRO], 0);
+    EXPECT_EQ(lines[1][FORMULARIO], 2000);
+}
+
 TEST_F(TwoClerks, ACloseOfAMonthThatTheOtherClerkHasClosedFails) {
     computeTestMonth(company, 3);
     open("pl_cierre");

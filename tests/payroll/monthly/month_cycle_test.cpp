@@ -33,16 +33,22 @@ protected:
     CycleState state() const { return CycleState(company.folder()); }
     Folder folderOn(FileSystem& system) const { return Folder(company.folder().path(), system); }
 
-    MonthEntry entry() const {
+    /// The grid as it is filled, with the UFVs.
+    MonthEntry untyped() const {
         EntryTables tables(company.folder());
-        MonthEntry typed = beginEntry(tables, company.context().year, neverWaits).value();
-        typed.header.UFV_FIN = 2.5_dec;
+        MonthEntry filled = beginEntry(tables, company.context().year, neverWaits).value();
+        filled.header.UFV_FIN = 2.5_dec;
+        return filled;
+    }
+    MonthEntry entry() const {
+        MonthEntry typed = untyped();
         std::ranges::for_each(typed.rows, typeEntries);
         return typed;
     }
     RunResult run(const MonthEntry& typed, FileSystem& system = withoutFlushes()) const {
         EntryTables tables(folderOn(system));
-        return runMonth(tables, typed.header, typed.rows, neverWaits);
+        FilledEntries filled = typed.filled;
+        return runMonth(tables, typed.header, typed.rows, filled, neverWaits);
     }
     Refusal close(int month, FileSystem& system = withoutFlushes()) const {
         CycleTables tables(folderOn(system));
@@ -126,6 +132,42 @@ TEST_F(MonthCycle, RunPaysARaiseSavedWhileTheGridWasOpen) {
     EXPECT_EQ(state().lines.back()[BASICO], 12'345);
 }
 
+TEST_F(MonthCycle, ARunKeepsTheEntriesThatAnotherClerkStoredMeanwhileForEmployeesItLeftAlone) {
+    // As for employees added since the last close, whose days the grid sets.
+    company.update(pl_emple::layout(), [](Row& row) { row.clear({DIAS_X_MES, HRS_X_DIA}); });
+    MonthEntry first = untyped();
+    MonthEntry second = untyped();
+    second.rows[1].set(BONO_OTROS, 500);
+    second.rows[1].set(FORMULARIO, 2000);
+    ASSERT_EQ(run(second).kind, Kind::done);
+    const CycleState stored = state();
+
+    first.rows[0].set(NO_HRS_X, 10);
+    ASSERT_EQ(run(first).kind, Kind::done);
+    const auto [employees, lines, months] = state();
+    EXPECT_TRUE(employees[1] == stored.employees[1]);
+    EXPECT_TRUE(lines[3] == stored.lines[3]);
+    EXPECT_EQ(lines[3][FORMULARIO], 2000);
+    EXPECT_EQ(lines[3][BONO_OTROS], 500);
+    EXPECT_EQ(lines[2][NO_HRS_X], 10);
+    EXPECT_EQ(lines[2][DIAS_X_MES], 30);
+}
+
+TEST_F(MonthCycle, ARunThatChangesTheEntriesOfAnEmployeeThatAnotherClerkStoredWritesNothing) {
+    MonthEntry first = untyped();
+    MonthEntry second = untyped();
+    second.rows[1].set(FORMULARIO, 2000);
+    ASSERT_EQ(run(second).kind, Kind::done);
+    const FolderState stored(company.folder());
+
+    first.rows[0].set(NO_HRS_X, 10);
+    first.rows[1].set(OTROSD, 40);
+    const RunResult refused = run(first);
+    EXPECT_EQ(refused.kind, Kind::enteredElsewhere);
+    EXPECT_EQ(refused.employee, "2-PEÑA MAMANI ANA MARÍA");
+    EXPECT_TRUE(FolderState(company.folder()) == stored);
+}
+
 TEST_F(MonthCycle, EachRunLeavesOneRowForEachEmployeeOfTheMoment) {
     const auto codesAfterRun = [&] {
         run(entry());
@@ -162,7 +204,8 @@ TEST_F(MonthCycle, RunsAndClosesWaitForOneAnother) {
     Table elsewhere(company.folder(), pl_emplm::layout());
     auto lastStep = elsewhere.tryLock();
     int waits = 0;
-    runMonth(tables, typed.header, typed.rows, [&] {
+    FilledEntries filled = typed.filled;
+    runMonth(tables, typed.header, typed.rows, filled, [&] {
         ++waits;
         EXPECT_THROW(close(2), std::logic_error);
         EXPECT_THROW(run(typed), std::logic_error);

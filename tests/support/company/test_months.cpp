@@ -24,12 +24,13 @@ void computeTestMonth(const TestCompany& company, int month, const RowChange& en
     company.openMonth(month);
 
     EntryTables tables(company.folder());
-    auto [name, header, rows] = beginEntry(tables, company.context().year, neverWaits).value();
+    auto [name, header, rows, filled] =
+        beginEntry(tables, company.context().year, neverWaits).value();
     header.UFV_INI = testUfv(header.lastDay.plusDays(-header.lastDay.day()));
     header.UFV_FIN = testUfv(header.lastDay);
     header.FE_PAGO = header.lastDay;
     if (enter) std::ranges::for_each(rows, enter);
-    if (runMonth(tables, header, rows, neverWaits).kind != RunResult::Kind::done) {
+    if (runMonth(tables, header, rows, filled, neverWaits).kind != RunResult::Kind::done) {
         throw std::logic_error("the computation of " + name + " was refused");
     }
 }

@@ -147,17 +147,58 @@ TEST_F(MonthEntryScreen, AnAmountTooWideNamesTheEmployeeAndKeepsRowsAndEntries) 
     EXPECT_TRUE(state().lines == lines);
     EXPECT_EQ(state().employees[1][BONO_OTRO], 5);
     EXPECT_TRUE(clerk.isEnabled("CMD_Procesar"));
-}
 
-TEST_F(MonthEntryScreen, StoresTheMonthEvenWhenAnotherUserPreventsTheCompaction) {
-    const Table elsewhere(company.folder(), pl_emplm::layout());
-    openWithUfvs();
+    // What the failed run stored is the clerk's own, and taking it back lets the month through.
+    clerk.clickCell("Grid1", 2, commissions);
+    clerk.type("0");
     clerk.press("Alt+P");
     clerk.waitUntil([&] { return clerk.screen() != "pl_pplanilla"; });
-    clerk.dismiss();
-    EXPECT_THAT(clerk.dismiss().text, HasSubstr("PL_EMPLM.DBF está en uso"));
-    EXPECT_TRUE(isAtMenu());
-    EXPECT_EQ(elsewhere.rows().size(), 3U);
+    EXPECT_EQ(clerk.dismiss().text, "Proceso de la Planilla Concluido");
+    EXPECT_EQ(state().employees[1][BONO_OTRO], 0);
+}
+
+TEST_F(MonthEntryScreen, RefusesToStoreEntriesOfAnEmployeeThatAnotherUserHasStoredMeanwhile) {
+    openWithUfvs();
+    clerk.clickCell("Grid1", 1, commissions);
+    clerk.type("5");
+    computeTestMonth(company, 3, [](Row& row) {
+        if (row[NUMERO] == 1) row.set(FORMULARIO, 100);
+    });
+    const FolderState stored(company.folder());
+
+    clerk.press("Alt+P");
+    EXPECT_EQ(clerk.dismiss(),
+              (Message{"El empleado 1-ZAPATA fue modificado por otro usuario mientras usted "
+                       "registraba sus datos.\nNo se grabó nada: salga de la pantalla e ingrese "
+                       "nuevamente para ver los datos actuales.",
+                       "Proceso Mensual ", Icon::stop}));
+    EXPECT_EQ(clerk.screen(), "pl_pplanilla");
+    EXPECT_TRUE(FolderState(company.folder()) == stored);
+}
+
+TEST_F(MonthEntryScreen, LeavesTheCompactionToALaterRunWhileAnotherUserHasTheRowsOpen) {
+    const auto runMonth = [&] {
+        openWithUfvs();
+        clerk.press("Alt+P");
+        clerk.waitUntil([&] { return clerk.screen() != "pl_pplanilla"; });
+        EXPECT_EQ(clerk.dismiss().text, "Proceso de la Planilla Concluido");
+        EXPECT_TRUE(isAtMenu());
+    };
+    computeTestMonth(company, 3);
+    std::optional<Table> elsewhere(std::in_place, company.folder(), pl_emplm::layout());
+    runMonth();
+    EXPECT_EQ(elsewhere->storedRowCount(), 3U);
+
+    // Employee 3 leaves a row of the month marked deleted.
+    Table employees(company.folder(), pl_emple::layout());
+    writeLocked(employees, neverWaits, [&] { employees.markDeleted(where(NUMERO, 3)); });
+    runMonth();
+    EXPECT_EQ(elsewhere->rows().size(), 2U);
+    EXPECT_EQ(elsewhere->storedRowCount(), 3U);
+
+    elsewhere.reset();
+    runMonth();
+    EXPECT_EQ(Table(company.folder(), pl_emplm::layout()).storedRowCount(), 2U);
 }
 
 TEST_F(MonthEntryScreen, TellsWhyTheComputationWaitsWhileAnotherUserReadsTheMonthAtLength) {
