@@ -227,11 +227,6 @@ TEST(Erasing, LeavesTheWholeTableOrNone) {
 
 // Commits of several tables as one step.
 
-/// Tables of people under other names. AMIGOS leads every step that they make with PEOPLE.
-const Layout amigos("AMIGOS", people.fields(), people.tags());
-const Layout vecinos("VECINOS", people.fields(), people.tags());
-const std::vector<const Layout*> together{&amigos, &people, &vecinos};
-
 void writeTogether(const Folder& folder) {
     Table first(folder, vecinos);
     Table second(folder, people);
@@ -260,11 +255,11 @@ std::string stateOf(const Folder& folder, const std::vector<const Layout*>& orde
 class FaultsTogether : public ::testing::Test {
 protected:
     FaultsTogether() {
-        for (const Layout* layout : together) Table::create(folder, *layout, crowd(1, 60));
+        for (const Layout* layout : stepOfThree) Table::create(folder, *layout, crowd(1, 60));
         start = filesIn(folder);
-        before = stateOf(folder, together, Access::readOnly);
+        before = stateOf(folder, stepOfThree, Access::readOnly);
         writeTogether(folder);
-        after = stateOf(folder, together, Access::readOnly);
+        after = stateOf(folder, stepOfThree, Access::readOnly);
     }
 
     int sweepWrite(Fault fault, const std::function<void(bool failed)>& check) {
@@ -281,12 +276,12 @@ protected:
 };
 
 TEST_F(FaultsTogether, LeaveEveryTableOldOrEveryTableNew) {
-    const std::vector<const Layout*> lastFirst(together.rbegin(), together.rend());
+    const std::vector<const Layout*> lastFirst(stepOfThree.rbegin(), stepOfThree.rend());
     for (const Fault fault : {Fault::once, Fault::diskFull, Fault::cutOff}) {
         const int calls = sweepWrite(fault, [&](bool failed) {
             const Files left = filesIn(folder);
             // Whichever table is read first, by whatever opening, finds the same state.
-            for (const auto* order : {&together, &lastFirst}) {
+            for (const auto* order : {&stepOfThree, &lastFirst}) {
                 putFiles(folder, left);
                 const std::string seen = stateOf(folder, *order, Access::readOnly);
                 EXPECT_TRUE(filesIn(folder) == left) << "a read-only opening wrote";
@@ -328,7 +323,7 @@ TEST_F(FaultsTogether, DuringTheRecoveryDoNoHarm) {
                                      Access::shared);
                     const RangeLock gate = files.beginReading();
                 },
-                [&](bool) { EXPECT_TRUE(stateOf(folder, together, Access::shared) == before); });
+                [&](bool) { EXPECT_TRUE(stateOf(folder, stepOfThree, Access::shared) == before); });
             EXPECT_EQ(calls == 0, fault == Fault::diskFull) << "undoing needs no free space";
         }
     }
@@ -337,7 +332,7 @@ TEST_F(FaultsTogether, DuringTheRecoveryDoNoHarm) {
 TEST_F(FaultsTogether, KeepEveryReaderOutUntilTheStepIsWhole) {
     std::vector<std::future<std::string>> reads;
     ChangeWatcher watcher([&] {
-        for (const Layout* layout : together) {
+        for (const Layout* layout : stepOfThree) {
             for (const Access access : {Access::readOnly, Access::shared}) {
                 reads.push_back(std::async(std::launch::async, [&, layout, access] {
                     return contentOf(Table(folder, *layout, access));
@@ -354,7 +349,7 @@ TEST_F(FaultsTogether, KeepEveryReaderOutUntilTheStepIsWhole) {
     std::string seen;
     for (auto& read : reads) seen += read.get();
     std::string expected;
-    for (const Layout* layout : together) {
+    for (const Layout* layout : stepOfThree) {
         const std::string content = contentOf(Table(folder, *layout, Access::readOnly));
         expected += content + content;
     }

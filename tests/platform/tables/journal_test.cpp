@@ -13,11 +13,8 @@ using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Property;
 
-/// AMIGOS leads the step that the three make. OTROS takes part in none.
-const Layout amigos("AMIGOS", people.fields(), people.tags());
-const Layout vecinos("VECINOS", people.fields(), people.tags());
+/// It takes part in no step of the others.
 const Layout otros("OTROS", people.fields(), people.tags());
-const std::vector<const Layout*> stepTables{&amigos, &people, &vecinos};
 
 void revise(Row& row) {
     row.set(NUMERO, -row[NUMERO]);
@@ -56,7 +53,7 @@ protected:
             Table::create(folder, *layout, crowd(1, 60));
         }
         start = filesIn(folder);
-        for (const Layout* layout : stepTables) {
+        for (const Layout* layout : stepOfThree) {
             before[layout->name()] = contentOf(folder, *layout, Access::readOnly);
         }
     }
@@ -152,7 +149,7 @@ TEST_F(Journals, ThatCannotBeReadLeaveTheStepsTablesAsTheyAreAndSaySo) {
             spoiled.erase(tried.journal);
         }
         putFiles(folder, spoiled);
-        for (const Layout* layout : stepTables) {
+        for (const Layout* layout : stepOfThree) {
             if (!spoiled.contains(layout->name() + ".JNL")) continue;
             for (const Access access : {Access::readOnly, Access::shared, Access::exclusive}) {
                 EXPECT_THAT([&] { Table(folder, *layout, access); },

@@ -16,6 +16,11 @@ inline constexpr MemoField NOTA{"NOTA"};
 inline const Layout people("PEOPLE", {NUMERO, NOMBRE, BASICO, NOTA},
                            {{"numero", "NUMERO"}, {"nombre", "NOMBRE"}});
 
+/// Tables of people under other names, for steps of several tables, which AMIGOS leads.
+inline const Layout amigos("AMIGOS", people.fields(), people.tags());
+inline const Layout vecinos("VECINOS", people.fields(), people.tags());
+inline const std::vector<const Layout*> stepOfThree{&amigos, &people, &vecinos};
+
 Row person(std::int64_t numero, const std::string& nombre);
 /// People numbered from `first`, whose names are in another order.
 Rows crowd(int first, int count);
