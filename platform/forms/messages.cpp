@@ -36,6 +36,25 @@ int& dialogs() {
     return count;
 }
 
+/// A path has no blank at which a line may end, and its end would be cut off at the edge of the
+/// box: in a long word a line may end after each separator, and failing one, anywhere.
+QString wrappable(const QString& text) {
+    constexpr qsizetype longestRun = 40;
+    QString result;
+    result.reserve(text.size() + text.size() / 8);
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        result += c;
+        if (c.isSpace()) {
+            run = 0;
+        } else if (c == '/' || c == '\\' || ++run == longestRun) {
+            result += mayBreakLine;
+            run = 0;
+        }
+    }
+    return result;
+}
+
 const AnswerButton& buttonFor(Answer answer) {
     return answerButtons.at(static_cast<std::size_t>(answer));
 }
@@ -59,7 +78,7 @@ Answer choose(const Message& message, const std::vector<Answer>& answers, Answer
     box.setIcon(icons.at(static_cast<std::size_t>(message.icon)));
     box.setWindowTitle(toQt(message.title));
     box.setTextFormat(Qt::PlainText);
-    box.setText(toQt(message.text).replace('\r', '\n'));
+    box.setText(wrappable(toQt(message.text).replace('\r', '\n')));
     for (const Answer answer : answers) {
         box.addButton(buttonFor(answer).button)->setText(buttonFor(answer).caption);
     }

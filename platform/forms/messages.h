@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QChar>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@ class QDialog;
 namespace xud {
 
 enum class Answer { ok, yes, no, abort, retry, ignore };
+
+/// Where a message box may end a line that has no blank there, as within a path; it shows nothing.
+inline constexpr QChar mayBreakLine{0x200B};
 
 /// Runs one of Qt's dialogs, made with `Application::frontWindow()` as its parent; returns its
 /// result.

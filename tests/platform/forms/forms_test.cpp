@@ -2,7 +2,9 @@
 
 #include <QAbstractItemView>
 #include <QFileDialog>
+#include <QLabel>
 #include <QTest>
+#include <QTextLayout>
 #include <regex>
 
 #include "platform/forms/application.h"
@@ -352,6 +354,31 @@ TEST_F(Forms, AFailureIsShownAndNothingButTheScreenItselfClosesIt) {
     clerk.press("Esc");
     clerk.closeWindow();
     EXPECT_EQ(clerk.screen(), "sample");
+}
+
+TEST_F(Forms, AMessageShowsALongPathWhole) {
+    const std::string folder = "/datos/" + std::string(180, 'c') + "/PL_EMPLE.DBF";
+    sample->ok.onClick([&] { tell({"No existe " + folder + ".", "Error del programa"}); });
+    clerk.click("ok");
+    // Every line that the box lays out fits in it, however long a word of it.
+    const auto overflow = clerk.look([] {
+        const auto& label = *Clerk::front().findChild<QLabel*>("qt_msgbox_label");
+        QTextLayout layout(label.text(), label.font());
+        QTextOption wrapping;
+        wrapping.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(wrapping);
+        const qreal width = label.contentsRect().width();
+        qreal widest = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            widest = std::max(widest, line.naturalTextWidth());
+        }
+        layout.endLayout();
+        return widest - width;
+    });
+    EXPECT_LE(overflow, 0);
+    EXPECT_EQ(clerk.dismiss().text, "No existe " + folder + ".");
 }
 
 }  // namespace
