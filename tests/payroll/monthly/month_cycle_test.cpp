@@ -161,11 +161,57 @@ TEST_F(MonthCycle, ARunThatChangesTheEntriesOfAnEmployeeThatAnotherClerkStoredWr
     const FolderState stored(company.folder());
 
     first.rows[0].set(NO_HRS_X, 10);
-    first.rows[1].set(OTROSD, 40);
+    first.rows[1].set(FORMULARIO, 1500);
     const RunResult refused = run(first);
     EXPECT_EQ(refused.kind, Kind::enteredElsewhere);
-    EXPECT_EQ(refused.employee, "2-PEÑA MAMANI ANA MARÍA");
+    ASSERT_EQ(refused.storedMeanwhile.size(), 1U);
+    EXPECT_EQ(codeAndName(refused.storedMeanwhile[0]), "2-PEÑA MAMANI ANA MARÍA");
     EXPECT_TRUE(FolderState(company.folder()) == stored);
+
+    // The grid then shows what is stored of that employee, and the next run stores.
+    showStored(first.rows, first.filled, refused.storedMeanwhile, first.header.lastDay);
+    EXPECT_EQ(first.rows[1][FORMULARIO], 2000);
+    EXPECT_EQ(first.rows[0][NO_HRS_X], 10);
+    first.rows[1].set(OTROSD, 40);
+    ASSERT_EQ(run(first).kind, Kind::done);
+    EXPECT_EQ(state().lines[3][FORMULARIO], 2000);
+    EXPECT_EQ(state().lines[3][OTROSD], 40);
+    EXPECT_EQ(state().lines[2][NO_HRS_X], 10);
+}
+
+TEST_F(MonthCycle, ARunKeepsWhatAnotherClerkStoredOfAnEmployeeWhoseOtherEntriesItChanged) {
+    MonthEntry first = untyped();
+    MonthEntry second = untyped();
+    second.rows[1].set(FORMULARIO, 2000);
+    ASSERT_EQ(run(second).kind, Kind::done);
+
+    first.rows[1].set(OTROSD, 40);
+    ASSERT_EQ(run(first).kind, Kind::done);
+    EXPECT_EQ(state().lines[3][FORMULARIO], 2000);
+    EXPECT_EQ(state().lines[3][OTROSD], 40);
+}
+
+TEST_F(MonthCycle, ARunAfterAnotherClerksRunWithOtherUfvsWritesNothing) {
+    MonthEntry first = untyped();
+    MonthEntry second = untyped();
+    second.header.UFV_FIN = 2.4_dec;
+    second.header.FE_PAGO = Date(2024, 3, 5);
+    ASSERT_EQ(run(second).kind, Kind::done);
+    const FolderState stored(company.folder());
+
+    first.rows[0].set(NO_HRS_X, 10);  // and the UFVs as shown
+    const RunResult refused = run(first);
+    EXPECT_EQ(refused.kind, Kind::monthStoredElsewhere);
+    EXPECT_EQ(refused.storedMonth->UFV_FIN, 2.4_dec);
+    EXPECT_EQ(refused.storedMonth->FE_PAGO, Date(2024, 3, 5));
+    EXPECT_TRUE(FolderState(company.folder()) == stored);
+
+    // Shown what is stored, the next run stores the grid with it.
+    first.header = *refused.storedMonth;
+    first.filled.refillMonth(refused.storedMeanwhile);
+    ASSERT_EQ(run(first).kind, Kind::done);
+    EXPECT_EQ(state().lines[2][NO_HRS_X], 10);
+    EXPECT_EQ(state().lines[2][UFV_FIN], 2.4_dec);
 }
 
 TEST_F(MonthCycle, EachRunLeavesOneRowForEachEmployeeOfTheMoment) {
