@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -75,10 +76,32 @@ private:
     std::unordered_map<std::int64_t, FilledRow> filled_;
 };
 
+/// Why a save of what a screen filled stored nothing.
+struct Unsaved {
+    Message message;
+    /// Another user has stored meanwhile what the save would undo, or what one of its checks
+    /// depends on: the screen must show now what is stored, so that the next press stores.
+    bool fillAnew = false;
+};
+
+/// Nothing when the save stored.
+using SaveRefusal = std::optional<Unsaved>;
+
+/// A refusal that has nothing to do with what others stored.
+inline SaveRefusal plainly(Refusal refusal) {
+    if (!refusal) return std::nullopt;
+    return Unsaved{std::move(*refusal)};
+}
+
 /// The refusal of a save that would undo what another user stored meanwhile. `changed` says what,
 /// with its verb, as "El empleado 2-ARCE fue modificado". Nothing was stored, and the screen shows
 /// now what is, so that pressing `press` again stores what is then typed.
 Message changedMeanwhile(const std::string& changed, const std::string& press,
                          const std::string& title);
+/// The same as the refusal of a save, which the screen fills anew.
+inline Unsaved storedMeanwhile(const std::string& changed, const std::string& press,
+                               const std::string& title) {
+    return {changedMeanwhile(changed, press, title), true};
+}
 
 }  // namespace xud
