@@ -134,18 +134,6 @@ RunResult runMonth(EntryTables& tables, const MonthHeader& header, const Rows& g
     return {.deletedLines = deletedLines};
 }
 
-Message enteredElsewhere(const Rows& employees) {
-    std::string named;
-    for (std::size_t i = 0; i < employees.size(); ++i) {
-        if (i > 0) named += i + 1 == employees.size() ? " y " : ", ";
-        named += codeAndName(employees[i]);
-    }
-    const std::string changed = employees.size() == 1
-                                    ? "El empleado " + named + " fue modificado"
-                                    : "Los empleados " + named + " fueron modificados";
-    return changedMeanwhile(changed, "Procesar Planilla", "Proceso Mensual ");
-}
-
 Message monthStoredElsewhere(const std::string& NOM_MES) {
     return changedMeanwhile(
         "Las UFV y la Fecha de Pago del mes de " + NOM_MES + " fueron modificadas",

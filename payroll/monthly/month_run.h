@@ -44,8 +44,6 @@ struct RunProgress {
 RunResult runMonth(EntryTables& tables, const MonthHeader& header, const Rows& grid,
                    FilledEntries& filled, const Waiting& waiting, const RunProgress& progress = {});
 
-/// For a run refused with `enteredElsewhere`, naming the employees.
-Message enteredElsewhere(const Rows& employees);
 /// For a run refused with `monthStoredElsewhere`, naming the month.
 Message monthStoredElsewhere(const std::string& NOM_MES);
 

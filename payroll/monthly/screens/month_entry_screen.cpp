@@ -141,7 +141,8 @@ void MonthEntryScreen::process() {
                 showStored(rows, filled_, result.storedMeanwhile, TxtFe_FinMes.value());
             });
             total();
-            return tell(enteredElsewhere(result.storedMeanwhile));
+            return tell(
+                enteredElsewhere(result.storedMeanwhile, "Procesar Planilla", "Proceso Mensual "));
         case RunResult::Kind::monthStoredElsewhere:
             TxtUFV_INI.setValue(result.storedMonth->UFV_INI);
             TxtUFV_FIN.setValue(result.storedMonth->UFV_FIN);

@@ -309,24 +309,37 @@ TEST_F(MonthCycle, CloseOfTheLastMonthIsWholeOrUndoneToo) {
     EXPECT_EQ(state().statuses(), "SSSSSSSSSSSS");
 }
 
-TEST_F(MonthCycle, ACloseKeepsTheBalancesThatAClerkTypesMeanwhile) {
+TEST_F(MonthCycle, ABalanceTypedWhileACloseCarriedAnotherStoresNothingUntilItIsShown) {
     run(entry());
-    const Money left = state().lines.back()[SIGUIENTE];
     BalanceEditor editor(company.folder(), neverWaits);
     Rows typed = editor.rows();
     ASSERT_EQ(close(2), Refusal());
-
+    const Money carried = state().employees[1][SALDO_ANT];
+    ASSERT_NE(carried, typed[1][SALDO_ANT]);
+    const Money carriedToFirst = state().employees[0][SALDO_ANT];
     company.append(pl_emple::layout(), {employee(3)});
-    typed[0].set(SALDO_ANT, 1);
-    EXPECT_THAT(editor.save(typed), testing::ElementsAre(3));
+    const FolderState closed(company.folder());
+
+    // The balance that the close carried to the first stays, where the clerk left it alone.
+    typed[1].set(SALDO_ANT, 120);
+    const BalanceSave refused = editor.save(typed);
+    ASSERT_EQ(refused.storedMeanwhile.size(), 1U);
+    EXPECT_EQ(refused.storedMeanwhile[0][NUMERO], 2);
+    EXPECT_TRUE(FolderState(company.folder()) == closed);
+
+    editor.showStored(typed, refused.storedMeanwhile);
+    EXPECT_EQ(typed[1][SALDO_ANT], carried);
+    typed[1].set(SALDO_ANT, 120);
+    const BalanceSave saved = editor.save(typed);
+    EXPECT_TRUE(saved.storedMeanwhile.empty());
+    EXPECT_THAT(saved.added, testing::ElementsAre(3));
+    EXPECT_EQ(state().employees[0][SALDO_ANT], carriedToFirst);
+    EXPECT_EQ(state().employees[1][SALDO_ANT], 120);
+
     const MonthEntry march = entry();
     EXPECT_EQ(march.NOM_MES, "Marzo");
-    EXPECT_EQ(march.header.UFV_INI, 2.5_dec);
     run(march);
-    const Rows lines = state().lines;
-    ASSERT_EQ(lines.size(), 7U);
-    EXPECT_EQ(lines[4][ANTERIOR], 1);
-    EXPECT_EQ(lines[5][ANTERIOR], left);
+    EXPECT_EQ(state().lines[5][ANTERIOR], 120);
 }
 
 TEST_F(MonthCycle, ACloseThatGivesUpWaitingWritesNothingAndAskingAgainClosesOnce) {
