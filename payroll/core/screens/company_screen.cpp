@@ -89,9 +89,8 @@ const char* CompanyScreen::missingInput() const {
 void CompanyScreen::accept() {
     if (const char* missing = missingInput()) return notice(missing);
     if (const SaveRefusal refused = tables_->save(typed(), waitForOtherUser)) {
-        tell(refused->message);
         if (refused->fillAnew) load(tables_->read());
-        return;
+        return tell(refused->message);
     }
     tables_.reset();
     tell({"Reinicie el SISTEMA CONTABLE para confirmar los datos de la Empresa o Institución ",

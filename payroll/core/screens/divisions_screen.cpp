@@ -123,10 +123,11 @@ void DivisionsScreen::accept() {
         return;
     }
     if (const SaveRefusal refusal = sw_op->write(divisions_, typed(), *filled_)) {
-        tell(refusal->message);
         const std::optional<Row> stored = divisions_.find(code_.whole());
-        if (refusal->fillAnew && stored) return showEntry(*sw_op, *stored);
-        return Cmd_Cancelar.setFocus();
+        if (refusal->fillAnew && stored) showEntry(*sw_op, *stored);
+        tell(refusal->message);
+        if (!refusal->fillAnew || !stored) Cmd_Cancelar.setFocus();
+        return;
     }
     tell(sw_op->done);
     showList();

@@ -14,21 +14,22 @@ namespace {
 using Purpose = EmployeeForm::Purpose;
 
 using Answer = EmployeeForm::Answer;
+using Kind = Answer::Kind;
 
 Answer confirmAndDelete(Table& employees, const Row& employee) {
     constexpr auto title = "Borrado de Datos";
     const std::string name = fullNameOf(employee);
     if (!ask({"Desea borrar los datos  de --> " + name + "  ?", title, Icon::question})) {
-        return Answer::refused;
+        return {Kind::refused};
     }
     if (employee[NUMERO] == 0) {
         tell({"ERROR!!! en el Codigo del Empleado  ", title, Icon::information});
-        return Answer::refused;
+        return {Kind::refused};
     }
     const bool deleted =
         reportWrite(deleteEmployee(employees, employee[NUMERO], waitForOtherUser),
                     {"Datos del Empleado " + name + "  Fueron Borrados", "Datos borrados"});
-    return deleted ? Answer::done : Answer::refused;
+    return {deleted ? Kind::done : Kind::refused};
 }
 
 /// What the form is opened for; its caption and its period follow the month open.

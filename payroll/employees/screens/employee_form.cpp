@@ -107,18 +107,19 @@ void EmployeeForm::accept() {
         if (!passesChecks()) return;
         for (const RecordControl* control : all_) control->store(typed);
     }
-    switch (purpose_.accept(typed, filled_)) {
-        case Answer::done:
+    const Answer answer = purpose_.accept(typed, filled_);
+    switch (answer.kind) {
+        case Answer::Kind::done:
             accepted_ = true;
             return finish();
-        case Answer::refused:
+        case Answer::Kind::refused:
             return;
-        case Answer::storedMeanwhile:
+        case Answer::Kind::storedMeanwhile:
             purpose_.fillAnew(purpose_);
             setCaption(purpose_.caption);
             load();
             Cmd_Ok.setEnabled(purpose_.accept != nullptr);
-            return;
+            return tell(answer.meanwhile);
     }
 }
 
@@ -128,13 +129,14 @@ bool reportWrite(const Refusal& refusal, const Message& success) {
 }
 
 EmployeeForm::Answer reportWrite(const SaveRefusal& refusal, const Message& success) {
-    using Answer = EmployeeForm::Answer;
+    using Kind = EmployeeForm::Answer::Kind;
     if (!refusal) {
         tell(success);
-        return Answer::done;
+        return {Kind::done};
     }
+    if (refusal->fillAnew) return {Kind::storedMeanwhile, refusal->message};
     tell(refusal->message);
-    return refusal->fillAnew ? Answer::storedMeanwhile : Answer::refused;
+    return {Kind::refused};
 }
 
 }  // namespace xud

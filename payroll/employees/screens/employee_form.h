@@ -16,8 +16,13 @@ namespace xud {
 class EmployeeForm : public Screen {
 public:
     enum class Editable { everything, personalData, nothing };
-    /// What became of Aceptar, which has told the user.
-    enum class Answer { done, refused, storedMeanwhile };
+    /// What became of Aceptar, which has told the user; but for a refusal for what another user
+    /// stored meanwhile, which the form tells once it shows what is stored.
+    struct Answer {
+        enum class Kind { done, refused, storedMeanwhile };
+        Kind kind;
+        Message meanwhile;  ///< Of `storedMeanwhile`.
+    };
 
     struct Purpose {
         std::string name;
