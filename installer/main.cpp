@@ -45,10 +45,12 @@ int update(const std::string& typed) {
     try {
         const InstallTree install(typedFolder(typed));
         const InstallTree unpacked(Folder(ownProgram().parent_path()));
-        writeOut("Actualizando " + install.root().toString() + "\ncon los programas de " +
-                 unpacked.root().toString() + ":\n");
         updateTree(install, unpacked, [&](const Path& file, bool isNew) {
-            ++looked;
+            // Said with the first file, once the tree is known, so that it comes before no refusal.
+            if (looked++ == 0) {
+                writeOut("Actualizando " + install.root().toString() + "\ncon los programas de " +
+                         unpacked.root().toString() + ":\n");
+            }
             if (!isNew) return;
             ++replaced;
             writeOut("  " + toText(file.lexically_relative(install.root().path())) + "\n");

@@ -3,6 +3,8 @@
 #include <QEventLoop>
 #include <QScopeGuard>
 #include <QTimer>
+#include <algorithm>
+#include <utility>
 
 #include "common/screens/settings.h"
 #include "launcher/screens/selector_screen.h"
@@ -26,6 +28,16 @@ int exitStatusOf(Process& process) {
     return process.wait();
 }
 
+/// A picture that cannot be read shows blank, and tells nothing of why: this throws the error that
+/// names the longest path among those of the pictures, where the system takes none so long.
+void requirePicturesWithinReach(const Folder& pictures) {
+    if (!pictures.exists()) return;
+    const std::vector<Path> paths = pictures.system().list(pictures.path());
+    if (paths.empty()) return;
+    requireShortEnough(
+        std::ranges::max(paths, {}, [](const Path& path) { return path.native().size(); }));
+}
+
 }  // namespace
 
 LauncherWindow::LauncherWindow(InstallTree install)
@@ -34,10 +46,15 @@ LauncherWindow::LauncherWindow(InstallTree install)
       install_(std::move(install)) {}
 
 void LauncherWindow::main0p() {
+    bool started = false;
     for (bool ended = false; !ended;) {
         SET_OFF();
         SET_ALL(install_);
         showMaximized();
+        // Said once, at the start: every turn shows the same pictures.
+        if (!std::exchange(started, true)) {
+            guarded([&] { requirePicturesWithinReach(install_.bmp()); });
+        }
         const std::optional<ChosenYear> year = main1p();
         if (!year) return;
         guarded([&] { ended = runPayroll(*year); });

@@ -5,6 +5,7 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 #include <array>
 
 #include "platform/forms/application.h"
@@ -36,6 +37,9 @@ int& dialogs() {
     return count;
 }
 
+/// Where a line may end that has no blank there, as within a path; it shows nothing.
+constexpr QChar mayBreakLine{0x200B};
+
 /// A path has no blank at which a line may end, and its end would be cut off at the edge of the
 /// box: in a long word a line may end after each separator, and failing one, anywhere.
 QString wrappable(const QString& text) {
@@ -53,6 +57,45 @@ QString wrappable(const QString& text) {
         }
     }
     return result;
+}
+
+/// The text of a message as the box shows it, with the places where a line may end within a long
+/// word. It cannot be selected, so that nothing copies them: the box's own label, hidden, keeps the
+/// text as it is, and that is what Ctrl+C copies on Windows.
+class MessageText final : public QLabel {
+public:
+    explicit MessageText(const QString& text) : QLabel(wrappable(text)) {
+        setObjectName("MessageText");
+        setTextFormat(Qt::PlainText);
+        setWordWrap(true);
+    }
+
+    /// As wide as its widest line, up to where Qt's own box would have begun to wrap it; the box
+    /// takes its width from this.
+    QSize minimumSizeHint() const override {
+        // A box of 500 pixels, as Qt makes one whose text wraps, less its icon and margins.
+        constexpr int widest = 430;
+        const QMargins margins = contentsMargins();
+        const int oneLine =
+            fontMetrics().size(0, text()).width() + margins.left() + margins.right();
+        const int width = std::min(oneLine, widest);
+        return {width, heightForWidth(width)};
+    }
+};
+
+/// Puts a `MessageText` in the place of the box's own label, which cannot end a line within a word.
+void showWrappable(QMessageBox& box, QGridLayout& grid) {
+    auto* own = box.findChild<QLabel*>("qt_msgbox_label");
+    const int index = own != nullptr ? grid.indexOf(own) : -1;
+    if (index < 0) return;
+    int row = 0;
+    int column = 0;
+    int rows = 0;
+    int columns = 0;
+    grid.getItemPosition(index, &row, &column, &rows, &columns);
+    grid.removeWidget(own);
+    own->hide();
+    grid.addWidget(new MessageText(box.text()), row, column, rows, columns);
 }
 
 const AnswerButton& buttonFor(Answer answer) {
@@ -78,12 +121,13 @@ Answer choose(const Message& message, const std::vector<Answer>& answers, Answer
     box.setIcon(icons.at(static_cast<std::size_t>(message.icon)));
     box.setWindowTitle(toQt(message.title));
     box.setTextFormat(Qt::PlainText);
-    box.setText(wrappable(toQt(message.text).replace('\r', '\n')));
+    box.setText(toQt(message.text).replace('\r', '\n'));
     for (const Answer answer : answers) {
         box.addButton(buttonFor(answer).button)->setText(buttonFor(answer).caption);
     }
     box.setDefaultButton(buttonFor(preset).button);
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        showWrappable(box, *grid);
         grid->addItem(new QSpacerItem(Application::widthForCaption(box), 0, QSizePolicy::Minimum),
                       grid->rowCount(), 0, 1, grid->columnCount());
         grid->setColumnStretch(grid->columnCount() - 1, 1);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QChar>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,9 +14,6 @@ class QDialog;
 namespace xud {
 
 enum class Answer { ok, yes, no, abort, retry, ignore };
-
-/// Where a message box may end a line that has no blank there, as within a path; it shows nothing.
-inline constexpr QChar mayBreakLine{0x200B};
 
 /// Runs one of Qt's dialogs, made with `Application::frontWindow()` as its parent; returns its
 /// result.

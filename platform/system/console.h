@@ -19,9 +19,17 @@ bool hasTerminal();
 /// the input has ended, or is no terminal.
 std::optional<std::string> askUnseen(const std::string& prompt);
 
-/// The program's arguments, its own name first, in UTF-8. On Windows they are read from the
-/// command line as it was typed, since `argv` holds only what the code page can spell.
+/// The program's arguments, its own name first, in UTF-8. On Windows they are the
+/// `commandLineWords` of the command line as it was typed: `argv` holds only what the code page
+/// can spell, and the C runtime, which splits the line for it, takes a backslash before a quote for
+/// a quote inside the word, so that "C:\Mis Datos\" would be C:\Mis Datos" with all that follows.
 std::vector<std::string> programArguments(int argc, char** argv);
+
+/// The words of a command line, split as the prompt of Windows splits the paths that its own
+/// commands take: a blank outside quotes ends a word, and a quote begins or ends a quoted part of
+/// one. Every other character stands for itself, a backslash before a quote too, since no path
+/// holds a quote.
+std::vector<std::string> commandLineWords(std::string_view line);
 
 /// Writes UTF-8 text to the standard output: to a console in its own characters, elsewhere as it
 /// stands.

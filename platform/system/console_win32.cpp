@@ -1,6 +1,4 @@
 #include <windows.h>
-// After windows.h, which it needs.
-#include <shellapi.h>
 
 #include <array>
 #include <iostream>
@@ -51,14 +49,8 @@ std::optional<std::string> askUnseen(const std::string& prompt) {
     return narrow(line.substr(0, line.find_first_of(L"\r\n")));
 }
 
-std::vector<std::string> programArguments(int argc, char** argv) {
-    int count = 0;
-    wchar_t** const words = CommandLineToArgvW(GetCommandLineW(), &count);
-    if (words == nullptr) return {argv, argv + argc};
-    std::vector<std::string> arguments;
-    for (int i = 0; i < count; ++i) arguments.push_back(narrow(words[i]));
-    LocalFree(words);
-    return arguments;
+std::vector<std::string> programArguments(int /*argc*/, char** /*argv*/) {
+    return commandLineWords(narrow(GetCommandLineW()));
 }
 
 void writeOut(std::string_view text) {

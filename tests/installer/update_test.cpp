@@ -120,11 +120,17 @@ struct Outcome {
     std::string output;
 };
 
+/// A path between quotes, as a prompt needs it where it has a blank.
+std::wstring quoted(const Path& path) {
+    return L'"' + path.native() + L'"';
+}
+
 /// Runs a console program with no console, as a test may, with all that it writes in one file.
-Outcome outcomeOf(const Path& program, const std::vector<Path>& arguments) {
+/// The arguments are words of its command line as they are typed.
+Outcome outcomeOf(const Path& program, const std::vector<std::wstring>& typed) {
     const TempFolder folder;
-    std::wstring line = L'"' + program.native() + L'"';
-    for (const Path& argument : arguments) line += L" \"" + argument.native() + L'"';
+    std::wstring line = quoted(program);
+    for (const std::wstring& word : typed) line += L' ' + word;
     SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
     const HANDLE output =
         CreateFileW(folder.pathOf("out").c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
@@ -154,8 +160,11 @@ TEST_F(Update, TheWindowsInstallerUpdatesATreeAndSaysWhatItDid) {
     built.copy("installer.exe", unpacked.root());
     const Path installer = unpacked.root().pathOf("installer.exe");
 
-    const Outcome refreshed = outcomeOf(installer, {install.root().path()});
+    // Quoted with its final backslash, as the prompt's own commands take a folder.
+    const Outcome refreshed = outcomeOf(installer, {quoted(install.root().path() / "")});
     EXPECT_EQ(refreshed.status, 0u) << refreshed.output;
+    EXPECT_THAT(refreshed.output, testing::StartsWith("Actualizando " + install.root().toString() +
+                                                      "\ncon los programas de "));
     EXPECT_TRUE(filesUnder(install.root()) == updated());
     EXPECT_THAT(refreshed.output, HasSubstr("\n  02-EMPRE\\2025\\XUD-VOQV.EXE\n"));
     EXPECT_THAT(refreshed.output, testing::Not(HasSubstr("voq_noo.bmp")));
@@ -168,9 +177,10 @@ TEST_F(Update, TheWindowsInstallerUpdatesATreeAndSaysWhatItDid) {
     EXPECT_EQ(alone.status, 2u);
     EXPECT_THAT(alone.output, HasSubstr(toText(installer) + "\" C:\\XUD-VOQV\n"));
     EXPECT_THAT(alone.output, HasSubstr("No se cambió nada."));
-    const Outcome astray = outcomeOf(installer, {drive.path()});
+    const Outcome astray = outcomeOf(installer, {quoted(drive.path())});
     EXPECT_EQ(astray.status, 1u);
-    EXPECT_THAT(astray.output, HasSubstr("no hay un sistema instalado"));
+    EXPECT_THAT(astray.output,
+                testing::StartsWith("En " + drive.toString() + " no hay un sistema instalado"));
     EXPECT_TRUE(filesUnder(drive) == everything);
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QLabel>
 #include <QTest>
@@ -356,29 +357,59 @@ TEST_F(Forms, AFailureIsShownAndNothingButTheScreenItselfClosesIt) {
     EXPECT_EQ(clerk.screen(), "sample");
 }
 
-TEST_F(Forms, AMessageShowsALongPathWhole) {
-    const std::string folder = "/datos/" + std::string(180, 'c') + "/PL_EMPLE.DBF";
-    sample->ok.onClick([&] { tell({"No existe " + folder + ".", "Error del programa"}); });
-    clerk.click("ok");
-    // Every line that the box lays out fits in it, however long a word of it.
-    const auto overflow = clerk.look([] {
-        const auto& label = *Clerk::front().findChild<QLabel*>("qt_msgbox_label");
-        QTextLayout layout(label.text(), label.font());
-        QTextOption wrapping;
-        wrapping.setWrapMode(QTextOption::WordWrap);
-        layout.setTextOption(wrapping);
-        const qreal width = label.contentsRect().width();
-        qreal widest = 0;
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            widest = std::max(widest, line.naturalTextWidth());
-        }
-        layout.endLayout();
-        return widest - width;
-    });
-    EXPECT_LE(overflow, 0);
-    EXPECT_EQ(clerk.dismiss().text, "No existe " + folder + ".");
+/// How the message box in front lays out its text: in how many lines, and how far the widest of
+/// them goes beyond the box.
+struct TextLines {
+    int lines = 0;
+    qreal overflow = 0;
+};
+
+TextLines shownText() {
+    const auto* label = Clerk::front().findChild<QLabel*>("MessageText");
+    if (label == nullptr) throw std::runtime_error("the message box shows no text");
+    QTextLayout layout(label->text(), label->font());
+    QTextOption wrapping;
+    wrapping.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(wrapping);
+    const qreal width = label->contentsRect().width();
+    TextLines shown;
+    qreal widest = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        widest = std::max(widest, line.naturalTextWidth());
+        ++shown.lines;
+    }
+    layout.endLayout();
+    shown.overflow = widest - width;
+    return shown;
+}
+
+TEST_F(Forms, AMessageShowsItsTextWholeAndCopiesItAsItIs) {
+    const std::string path = R"(C:\Mis Datos\)" + std::string(180, 'c') + R"(\PL_EMPLE.DBF)";
+    const struct {
+        std::string text;
+        bool oneLine;
+    } messages[] = {
+        {"Existen Mas de 99 horas extras, Verifique los dias extras  ", true},
+        {"No existe " + path + ".", false},
+    };
+    for (const auto& message : messages) {
+        const std::string& text = message.text;
+        sample->ok.onClick([&] { tell({text, "Error del programa"}); });
+        clerk.click("ok");
+        // Every line that the box lays out fits in it, however long a word of it.
+        const TextLines shown = clerk.look(shownText);
+        EXPECT_LE(shown.overflow, 0) << text;
+        EXPECT_EQ(shown.lines == 1, message.oneLine) << text;
+#ifdef _WIN32
+        // Ctrl+C copies the box's title, text and buttons, and a path in it must name its file.
+        clerk.press("Ctrl+C");
+        EXPECT_THAT(clerk.look([] { return QGuiApplication::clipboard()->text().toStdString(); }),
+                    testing::HasSubstr("---\n" + text + "\n---"));
+#endif
+        EXPECT_EQ(clerk.dismiss().text, text);
+    }
 }
 
 }  // namespace

@@ -20,14 +20,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// The text of a message box as it reads, without the places where a line may end.
-std::string shownText(const QMessageBox& box) {
-    return box.text().remove(mayBreakLine).toStdString();
-}
-
 std::string describe(const QWidget& window) {
     const auto* box = qobject_cast<const QMessageBox*>(&window);
-    return box != nullptr ? shownText(*box) : window.objectName().toStdString();
+    return (box != nullptr ? box->text() : window.objectName()).toStdString();
 }
 
 template <class Widget>
@@ -206,7 +201,7 @@ Message Clerk::answer(Answer answer) const {
     Message message = look([&] {
         const auto& box = as<QMessageBox>(front());
         button = box.button(buttons[static_cast<int>(answer)]);
-        return Message{shownText(box), box.windowTitle().toStdString(),
+        return Message{box.text().toStdString(), box.windowTitle().toStdString(),
                        static_cast<Icon>(icons.indexOf(box.icon()))};
     });
     if (button == nullptr) throw std::runtime_error("no such answer to \"" + message.text + '"');
