@@ -133,15 +133,21 @@ TEST_F(PayrollRun, AStartWhileAnotherUserHangsInTheMiddleOfAStepTellsWhyItWaitsA
 }
 
 TEST_F(PayrollRun, ATableLeftAsItIsIsToldAndTheLoginStillOpens) {
-    company.folder().write("PL_EMPLE.JNL", "XUDJNL2F" + std::string(40, 'Z'));  // damaged
-    start();
-    EXPECT_THAT(clerk.dismiss().text,
-                AllOf(HasSubstr("PL_EMPLE.JNL"), HasSubstr("Recupere los datos del resguardo con "
-                                                           "\"Importa Datos\"")));
-    EXPECT_EQ(clerk.screen(), "CN_PWYTC2");
-    clerk.click("CMD_CANCELAR");
-    EXPECT_EQ(exitStatus(), 0);
-    EXPECT_TRUE(company.folder().hasFile("PL_EMPLE.JNL"));
+    for (const std::string table : {"PL_EMPLE", "CN_TC", "CN_UFV"}) {
+        company.folder().write(table + ".JNL", "XUDJNL2F" + std::string(40, 'Z'));  // damaged
+        start();
+        EXPECT_THAT(clerk.dismiss().text,
+                    AllOf(HasSubstr(table + ".JNL"), HasSubstr("Recupere los datos del resguardo "
+                                                               "con \"Importa Datos\"")));
+        EXPECT_EQ(clerk.screen(), "CN_PWYTC2");
+        clerk.type("\n\n\nadmin\nclave\n\n");
+        EXPECT_FALSE(isMenuGreyed()) << "the import is to be within reach";
+        clerk.act([] { Application::mainWindow()->findChild<QAction*>("padsalir")->trigger(); });
+        clerk.click("CmdNoAhora");
+        EXPECT_EQ(exitStatus(), 0);
+        EXPECT_TRUE(company.folder().hasFile(table + ".JNL"));
+        company.folder().erase(table + ".JNL");
+    }
 }
 
 /// A step of tables that the import does not replace, cut with its journals in force and one of
