@@ -47,6 +47,10 @@ struct PutBack {
     std::vector<std::string> erasures;
     std::vector<std::string> afterwards;
 
+    void then(const std::string& step) {
+        if (std::ranges::count(afterwards, step) == 0) afterwards.push_back(step);
+    }
+
     std::string words() const {
         const std::string them = tables.size() == 1 ? "Para recuperarla, " : "Para recuperarlas, ";
         std::vector<std::string> erased = erasures;
@@ -76,26 +80,23 @@ std::string yearRemedy(const Folder& folder, const std::vector<std::string>& tab
         } else if (table == companyRecord) {
             putBack.copies.emplace_back(
                 folder.hasFile("CN_EMPRESAS.DBF")
-                    ? "una copia de su archivo CN_EMPRESAS.DBF, que guardó el último respaldo, con "
-                      "el nombre EMPRESAS.DBF"
+                    ? "el archivo CN_EMPRESAS.DBF que dejó en ella el último respaldo, con el "
+                      "nombre EMPRESAS.DBF"
                     : "el archivo CN_EMPRESAS.DBF de un resguardo descomprimido en otra carpeta, "
                       "con el nombre EMPRESAS.DBF");
-            putBack.afterwards.emplace_back(companyData);
+            putBack.then(companyData);
         } else if (const std::vector<std::string> files = filesOf(model, table); !files.empty()) {
             putBack.copies.push_back(theFiles(files) + " de la carpeta " + model.toString());
-            if (table == "CN_CODIG") putBack.afterwards.emplace_back(companyData);
-            if (table == "USUARIO") putBack.afterwards.emplace_back(users);
+            if (table == "CN_CODIG") putBack.then(companyData);
+            if (table == "USUARIO") putBack.then(users);
         } else if (isAmong(remade, table)) {
             for (const std::string& file : filesOf(folder, table)) putBack.erasures.push_back(file);
         } else {
             return putBackACopy(folder, tables);
         }
     }
-    std::ranges::sort(putBack.afterwards);
-    const auto [first, last] = std::ranges::unique(putBack.afterwards);
-    putBack.afterwards.erase(first, last);
     if (someImported) {
-        putBack.afterwards.emplace_back("recupere las demás del resguardo con \"Importa Datos\"");
+        putBack.then("recupere las demás del resguardo con \"Importa Datos\"");
     }
     return putBack.words();
 }
@@ -108,7 +109,7 @@ std::string registerRemedy(const Folder& root, const std::vector<std::string>& t
     putBack.copies.push_back(theFiles(files) + " de la carpeta " + former.toString() +
                              ", que guarda el registro de empresas tal como estaba antes de su "
                              "último cambio");
-    putBack.afterwards.emplace_back("haga otra vez ese cambio");
+    putBack.then("haga otra vez ese cambio");
     return putBack.words();
 }
 

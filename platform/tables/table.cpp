@@ -299,16 +299,17 @@ std::vector<Error> Table::recoverIn(const Folder& folder) {
     // itself: the user hears once of each journal, with all the tables that are known to be its.
     std::vector<std::pair<DamagedStep, std::size_t>> damaged;
     const auto tellDamage = [&](const DamagedStep& step) {
-        for (auto& [told, place] : damaged) {
-            if (told.journal() != step.journal() && told.tables() != step.tables()) continue;
-            if (step.tables().size() > told.tables().size()) {
-                told = step;
-                untouched[place] = step;
+        const Error told(step.kind(), step.what(), step.origin());
+        for (auto& [earlier, place] : damaged) {
+            if (earlier.journal() != step.journal() && earlier.tables() != step.tables()) continue;
+            if (step.tables().size() > earlier.tables().size()) {
+                earlier = step;
+                untouched[place] = told;
             }
             return;
         }
         damaged.emplace_back(step, untouched.size());
-        untouched.push_back(step);
+        untouched.push_back(told);
     };
     for (std::string name : folder.files("*.JNL")) {
         name.erase(name.rfind('.'));

@@ -171,7 +171,7 @@ TEST_F(PayrollRun, AStepLeftAsItIsThatNoImportPutsBackIsToldOnceWithARemedyThatW
         "las tablas CN_CODIG y EMPRESAS pudieron quedar a medias, y no se sabe cómo deshacerlos. "
         "No se cambió ninguna de ellas. Para recuperarlas, " +
         here + "el archivo CN_CODIG.DBF" + fromModel +
-        " y una copia de su archivo CN_EMPRESAS.DBF, que guardó el último respaldo, con el nombre "
+        " y el archivo CN_EMPRESAS.DBF que dejó en ella el último respaldo, con el nombre "
         "EMPRESAS.DBF; borre de ella los archivos CN_CODIG.JNL y EMPRESAS.JNL" +
         companyData;
     const auto saveCompanyData = [&](const Folder& in) {
