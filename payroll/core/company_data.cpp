@@ -53,9 +53,9 @@ Row CompanyTables::record() const {
     return {recordLayout(), record_.first().value_or(record_.blankRow())};
 }
 
-CompanyData CompanyTables::read() const {
+CompanyData CompanyTables::read() {
     const Row row = record();
-    return {
+    CompanyData data{
         .name = trimmed(row[EMPRESA]),
         .address = trimmed(row[DIRECCION]),
         .telephone = row[NO_TELF],
@@ -68,16 +68,33 @@ CompanyData CompanyTables::read() const {
         .documentNumber = row[CI],
         .placeOfIssue = placeOfIssueEntry(row[LUG_EXP]),
     };
+    // As the screen stores the data that it shows, left alone.
+    Row shown = row;
+    fill(shown, data);
+    read_ = row;
+    filled_.emplace(row, shown);
+    return data;
 }
 
 int CompanyTables::startYear() const {
     return static_cast<int>(leadingNumber(record()[SDIR2]));
 }
 
-void CompanyTables::save(const CompanyData& data, const Waiting& waiting) {
-    writeTogether({&record_, &settings_}, waiting, [&] {
-        record_.updateFirst({}, [&](Row& row) { fill(row, data); });
-        settings_.updateFirst({}, [&](Row& row) { row.set(cn_codig::NIT, data.nit); });
+SaveRefusal CompanyTables::save(const CompanyData& data, const Waiting& waiting) {
+    Row typed = read_.value_or(record());
+    fill(typed, data);
+    return writeTogether({&record_, &settings_}, waiting, [&]() -> SaveRefusal {
+        const Row now = record();
+        const FilledRow::Save save =
+            filled_ ? filled_->against(now, typed) : FilledRow::Save{typed};
+        if (!save.mayStore()) {
+            return storedMeanwhile(
+                "Los datos de la empresa " + trimmed(now[EMPRESA]) + " fueron modificados",
+                "Aceptar", "Edición de datos Empresa o Intitución");
+        }
+        record_.updateFirst({}, [&](Row& row) { row.copyFrom(save.typed); });
+        settings_.updateFirst({}, [&](Row& row) { row.set(cn_codig::NIT, save.typed[NO_RUC]); });
+        return std::nullopt;
     });
 }
 

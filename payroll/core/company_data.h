@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/lock_retry.h"
+#include "platform/tables/filled_row.h"
 
 namespace xud {
 
@@ -31,17 +32,22 @@ class CompanyTables {
 public:
     explicit CompanyTables(const Folder& yearFolder);
 
-    CompanyData read() const;
+    /// What a screen is filled with. A later `save` stores what was changed since.
+    CompanyData read();
     /// The year that names the folder; 0 when the record has none.
     int startYear() const;
-    /// Writes the record and the NIT of the suite's settings, in one step.
-    void save(const CompanyData& data, const Waiting& waiting);
+    /// Writes the record and the NIT of the suite's settings, in one step: what `data` changes of
+    /// what was read, keeping what another user has saved since. Where both changed one value it
+    /// stores nothing, and the next `read` gives what is stored.
+    SaveRefusal save(const CompanyData& data, const Waiting& waiting);
 
 private:
     Row record() const;
 
     Table settings_;
     Table record_;
+    std::optional<Row> read_;  ///< The record as it was read.
+    std::optional<FilledRow> filled_;
 };
 
 }  // namespace xud

@@ -52,10 +52,19 @@ Refusal Divisions::add(const Row& division, const Waiting& waiting) {
     });
 }
 
-Refusal Divisions::modify(const Row& division, const Waiting& waiting) {
-    return unlessFound(writeLocked(table_, waiting, [&] {
-        return table_.update(withCodeOf(division), [&](Row& row) { row.copyFrom(division); });
-    }));
+SaveRefusal Divisions::modify(const Row& typed, const FilledRow& filled, const Waiting& waiting) {
+    return writeLocked(table_, waiting, [&]() -> SaveRefusal {
+        const std::optional<Row> now = find(typed[No_Divi]);
+        if (!now) return plainly(unlessFound(0));
+        const FilledRow::Save save = filled.against(*now, typed);
+        if (!save.mayStore()) {
+            return storedMeanwhile("La división " + std::to_string(typed[No_Divi]) + "-" +
+                                       trimmed((*now)[Nom_Divi]) + " fue modificada",
+                                   "Aceptar", "Entra de datos");
+        }
+        table_.update(withCodeOf(typed), [&](Row& row) { row.copyFrom(save.typed); });
+        return std::nullopt;
+    });
 }
 
 Refusal Divisions::remove(const Row& division, const Waiting& waiting) {

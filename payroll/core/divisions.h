@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/lock_retry.h"
+#include "platform/tables/filled_row.h"
 #include "platform/values/message.h"
 
 namespace xud {
@@ -28,8 +29,10 @@ public:
 
     /// Refuses a code that exists.
     Refusal add(const Row& division, const Waiting& waiting);
-    /// Refuses a division that another user has deleted meanwhile.
-    Refusal modify(const Row& division, const Waiting& waiting);
+    /// Stores what `typed` changes of the division as `filled`, keeping what another user has
+    /// stored since. Refuses a division that another user has deleted meanwhile, or of which both
+    /// changed one value.
+    SaveRefusal modify(const Row& typed, const FilledRow& filled, const Waiting& waiting);
     /// Refuses that too, and a division that a row of any table of its use names.
     Refusal remove(const Row& division, const Waiting& waiting);
 

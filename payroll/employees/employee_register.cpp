@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "payroll/core/month_status.h"
+#include "payroll/core/tables.h"
 #include "payroll/employees/payroll_record.h"
 
 namespace xud {
@@ -45,10 +47,32 @@ Refusal unlessAny(std::size_t rowsWritten, const char* title) {
     return Message{"ERROR!!! Código Inxistente  ", title, Icon::information};
 }
 
-Refusal rewrite(Table& table, const RowFilter& which, const RowChange& change,
-                const Waiting& waiting) {
-    return unlessAny(writeLocked(table, waiting, [&] { return table.update(which, change); }),
-                     "Modificación de Datos");
+/// Under the lock of the save: refuses while another month is open than when the form was filled.
+SaveRefusal unlessStillOpen(const Table& statuses, const FiscalYear& year,
+                            const PayrollMonth& filled) {
+    if (openPayrollMonth(statuses, year) == filled) return std::nullopt;
+    return storedMeanwhile("El mes " + std::to_string(filled.month) + " de " +
+                               std::to_string(filled.year) + " fue cerrado",
+                           "Aceptar", "Ingreso de Datos");
+}
+
+/// Stores into the rows of `which` what was changed on the form since `filled`, through `store`.
+SaveRefusal rewrite(Table& table, const RowFilter& which, const Row& typed, const FilledRow& filled,
+                    const std::function<void(Row&, const Row&)>& store,
+                    const std::function<SaveRefusal()>& checks, const Waiting& waiting) {
+    return writeLocked(table, waiting, [&]() -> SaveRefusal {
+        if (SaveRefusal refused = checks()) return refused;
+        const std::optional<Row> now = table.first(which);
+        if (!now) return plainly(unlessAny(0, "Modificación de Datos"));
+        const FilledRow::Save save = filled.against(*now, typed);
+        if (!save.mayStore()) {
+            return storedMeanwhile("El empleado " + std::to_string((*now)[NUMERO]) + "-" +
+                                       trimmed((*now)[NOMBRE]) + " fue modificado",
+                                   "Aceptar", "Modificación de Datos");
+        }
+        table.update(which, [&](Row& row) { store(row, save.typed); });
+        return std::nullopt;
+    });
 }
 
 }  // namespace
@@ -82,21 +106,33 @@ std::string fullNameOf(const Row& employee) {
                    trimmed(employee[NOMBRES]));
 }
 
-Refusal addEmployee(Table& employees, const Row& typed, const Waiting& waiting) {
+std::optional<PayrollMonth> openPayrollMonth(const Table& statuses, const FiscalYear& year) {
+    const std::optional<Row> open = openMonthOf(statuses);
+    if (!open) return std::nullopt;
+    const int month = static_cast<int>((*open)[pl_ctrlm::NO_MES]);
+    return PayrollMonth{month, year.DD_MM_AAAA(month).year()};
+}
+
+SaveRefusal addEmployee(Table& employees, const Table& statuses, const FiscalYear& year,
+                        const Row& typed, const FilledEmployee& filled, const Waiting& waiting) {
     Row row = employees.blankRow();
     storeMasterData(row, typed);
-    return writeLocked(employees, waiting, [&]() -> Refusal {
+    // The close, which would change the open month, writes PL_EMPLE too: it waits for this lock.
+    return writeLocked(employees, waiting, [&]() -> SaveRefusal {
+        if (SaveRefusal refused = unlessStillOpen(statuses, year, filled.period)) return refused;
         if (employees.seek(pl_emple::numero, row[NUMERO])) {
-            return Message{"ERROR!!! código existente  ", "Adición de Datos", Icon::information};
+            return Unsaved{{"ERROR!!! código existente  ", "Adición de Datos", Icon::information}};
         }
         employees.append(row);
-        return {};
+        return std::nullopt;
     });
 }
 
-Refusal modifyEmployee(Table& employees, const Row& typed, const Waiting& waiting) {
-    const auto change = [&](Row& row) { storeMasterData(row, typed); };
-    return rewrite(employees, where(NUMERO, typed[NUMERO]), change, waiting);
+SaveRefusal modifyEmployee(Table& employees, const Table& statuses, const FiscalYear& year,
+                           const Row& typed, const FilledEmployee& filled, const Waiting& waiting) {
+    return rewrite(
+        employees, where(NUMERO, typed[NUMERO]), typed, filled.row, storeMasterData,
+        [&] { return unlessStillOpen(statuses, year, filled.period); }, waiting);
 }
 
 Refusal deleteEmployee(Table& employees, std::int64_t code, const Waiting& waiting) {
@@ -110,10 +146,11 @@ RowFilter monthRowOf(std::int64_t code, int month, int year) {
     };
 }
 
-Refusal correctMonthRow(Table& months, const Row& typed, int month, int year,
-                        const Waiting& waiting) {
-    const auto change = [&](Row& row) { storePersonalData(row, typed); };
-    return rewrite(months, monthRowOf(typed[NUMERO], month, year), change, waiting);
+SaveRefusal correctMonthRow(Table& months, const Row& typed, const FilledRow& filled, int month,
+                            int year, const Waiting& waiting) {
+    return rewrite(
+        months, monthRowOf(typed[NUMERO], month, year), typed, filled, storePersonalData,
+        [] { return SaveRefusal(); }, waiting);
 }
 
 }  // namespace xud

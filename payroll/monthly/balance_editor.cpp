@@ -13,12 +13,6 @@ const Layout& editorLayout() {
     return declared;
 }
 
-Balances balancesIn(const Rows& rows) {
-    Balances balances;
-    for (const Row& row : rows) balances.emplace(row[NUMERO], row[SALDO_ANT]);
-    return balances;
-}
-
 }  // namespace
 
 BalanceEditor::BalanceEditor(Folder yearFolder, Waiting waiting)
@@ -31,23 +25,45 @@ BalanceEditor::BalanceEditor(Folder yearFolder, Waiting waiting)
         row.set(NOMBRE, trimmed(row[NOMBRE]));
         if (row[TIPO_PLAN] == 1) row.set(NOM_T_PLAN, "Permanente");
         if (row[TIPO_PLAN] == 2) row.set(NOM_T_PLAN, "Eventual");
+        filled_.fill(row, row);
     }
 }
 
-std::vector<std::int64_t> BalanceEditor::save(const Rows& edited) {
-    const Balances shown = balancesIn(rows_);
-    Balances changed = balancesIn(edited);
-    std::erase_if(changed,
-                  [&](const auto& typed) { return typed.second == shown.at(typed.first); });
+BalanceSave BalanceEditor::save(const Rows& edited) {
+    std::unordered_map<std::int64_t, const Row*> typed;
+    for (const Row& row : edited) typed.emplace(row[NUMERO], &row);
 
-    std::vector<std::int64_t> added;
+    BalanceSave saved;
     writeLocked(employees_, waiting_, [&] {
-        employees_.updateAll([&](Row& employee) {
-            if (!shown.contains(employee[NUMERO])) added.push_back(employee[NUMERO]);
-            takeBalance(employee, changed);
-        });
+        Balances changed;
+        for (const Row& employee : employees_.rows()) {
+            const FilledRow* filled = filled_.find(employee[NUMERO]);
+            const auto entered = typed.find(employee[NUMERO]);
+            if (!filled || entered == typed.end()) {
+                saved.added.push_back(employee[NUMERO]);
+                continue;
+            }
+            const FilledRow::Save save = filled->against(employee, *entered->second);
+            if (!save.mayStore()) saved.storedMeanwhile.push_back(employee);
+            if (save.typed[SALDO_ANT] != employee[SALDO_ANT]) {
+                changed.emplace(employee[NUMERO], save.typed[SALDO_ANT]);
+            }
+        }
+        if (!saved.storedMeanwhile.empty() || changed.empty()) return;
+        employees_.updateAll([&](Row& employee) { takeBalance(employee, changed); });
     });
-    return added;
+    return saved;
+}
+
+void BalanceEditor::showStored(Rows& edited, const Rows& stored) {
+    std::unordered_map<std::int64_t, const Row*> now;
+    for (const Row& employee : stored) now.emplace(employee[NUMERO], &employee);
+    for (Row& row : edited) {
+        const auto found = now.find(row[NUMERO]);
+        if (found == now.end()) continue;
+        row.set(SALDO_ANT, (*found->second)[SALDO_ANT]);
+        filled_.fill(*found->second, row);
+    }
 }
 
 }  // namespace xud

@@ -18,25 +18,23 @@ int sundaysUpTo(Date lastDay) {
     return sundays;
 }
 
+/// What the grid shows of the entries that it is filled with, where it does not show them as
+/// stored.
+void showAsFilled(Row& row, int sundays) {
+    row.set(DIAS_X_MES, payroll::daysPaidPerMonth);
+    row.set(HRS_X_DIA, payroll::hoursPaidPerDay);
+    if (row[SW_SAL_D] == 1 && (row[NO_TDOMING] == 0 || row[NO_TDOMING] > sundays)) {
+        row.set(NO_TDOMING, sundays);
+    }
+}
+
 Rows gridRows(Rows employees, const Rows& divisions, Date lastDay) {
     fillDivisions(employees, divisions);
     Rows rows = copyAs(pl_egrf::layout(), employees);
     numberRows(rows);
     const int sundays = sundaysUpTo(lastDay);
-    for (Row& row : rows) {
-        row.set(DIAS_X_MES, payroll::daysPaidPerMonth);
-        row.set(HRS_X_DIA, payroll::hoursPaidPerDay);
-        if (row[SW_SAL_D] == 1 && (row[NO_TDOMING] == 0 || row[NO_TDOMING] > sundays)) {
-            row.set(NO_TDOMING, sundays);
-        }
-    }
+    for (Row& row : rows) showAsFilled(row, sundays);
     return rows;
-}
-
-std::array<Decimal, std::size(entryFields)> entriesOf(const Row& row) {
-    std::array<Decimal, std::size(entryFields)> entries;
-    for (std::size_t i = 0; i < entries.size(); ++i) entries[i] = row.number(entryFields[i]);
-    return entries;
 }
 
 /// From the row that comes first in the order of the divisions.
@@ -65,30 +63,28 @@ const Layout& pl_egrf::layout() {
 }
 
 FilledEntries::FilledEntries(const Rows& employees, const Rows& grid) {
-    filled_.reserve(grid.size());
-    for (std::size_t i = 0; i < grid.size(); ++i) {
-        filled_.emplace(grid[i][NUMERO], Filled{entriesOf(employees.at(i)), entriesOf(grid[i])});
-    }
+    for (std::size_t i = 0; i < grid.size(); ++i) refill(employees.at(i), grid[i]);
 }
 
-FilledEntries::Source FilledEntries::sourceOf(const Row& employee, const Row& typed) const {
-    const auto found = filled_.find(employee[NUMERO]);
-    if (found == filled_.end()) return Source::grid;
-    const Filled& then = found->second;
-    // What another user's run stores as this screen has set it too, such as the days of the month,
-    // is no entry of theirs.
-    bool isStoredElsewhere = false;
-    for (std::size_t i = 0; i < std::size(entryFields) && !isStoredElsewhere; ++i) {
-        const Decimal now = employee.number(entryFields[i]);
-        isStoredElsewhere = now != then.stored[i] && now != then.shown[i];
-    }
-    if (!isStoredElsewhere) return Source::grid;
-    return entriesOf(typed) == then.shown ? Source::stored : Source::conflict;
+FilledRow::Save FilledEntries::entriesOf(const Row& employee, const Row& typed) const {
+    const FilledRow* filled = entries_.find(employee[NUMERO]);
+    return filled ? filled->against(employee, typed) : FilledRow::Save{typed, {}};
 }
 
-void FilledEntries::stored(const Row& employee) {
-    const auto found = filled_.find(employee[NUMERO]);
-    if (found != filled_.end()) found->second.stored = entriesOf(employee);
+bool FilledEntries::isMonthStoredElsewhere(const Row& employee, const MonthHeader& typed) const {
+    const FilledRow* filled = month_.find(employee[NUMERO]);
+    const bool isTyped = employee[UFV_INI] == typed.UFV_INI && employee[UFV_FIN] == typed.UFV_FIN &&
+                         employee[FE_PAGO] == typed.FE_PAGO;
+    return filled && !isTyped && filled->isStoredElsewhere(employee);
+}
+
+void FilledEntries::refill(const Row& employee, const Row& shown) {
+    entries_.fill(employee, shown);
+    month_.fill(employee, employee);
+}
+
+void FilledEntries::refillMonth(const Rows& employees) {
+    for (const Row& employee : employees) month_.fill(employee, employee);
 }
 
 std::optional<MonthEntry> beginEntry(EntryTables& tables, const FiscalYear& year,
@@ -109,6 +105,21 @@ std::optional<MonthEntry> beginEntry(EntryTables& tables, const FiscalYear& year
 void settleEntries(Row& row) {
     if (row[SW_SAL_D] != 1) row.set(NO_DOMING, 0);
     row.set(IMP_HRS_X, payroll::overtimePay(row[BASICO], row[NO_HRS_X]));
+}
+
+void showStored(Rows& grid, FilledEntries& filled, const Rows& stored, Date lastDay) {
+    std::unordered_map<std::int64_t, Row*> rows;
+    for (Row& row : grid) rows.emplace(row[NUMERO], &row);
+    const int sundays = sundaysUpTo(lastDay);
+    for (const Row& employee : stored) {
+        const auto found = rows.find(employee[NUMERO]);
+        if (found == rows.end()) continue;
+        Row& row = *found->second;
+        for (const Field& field : entryFields) row.setValue(field, employee.value(field));
+        showAsFilled(row, sundays);
+        settleEntries(row);
+        filled.refill(employee, row);
+    }
 }
 
 }  // namespace xud

@@ -6,6 +6,7 @@
 #include "common/lock_retry.h"
 #include "payroll/monthly/cycle_tables.h"
 #include "payroll/monthly/month_rows.h"
+#include "platform/tables/filled_row.h"
 #include "platform/values/message.h"
 
 namespace xud {
@@ -33,35 +34,36 @@ inline constexpr Field entryFields[] = {record::DIAS_X_MES, record::HRS_X_DIA,  
                                         record::NO_DOMING,  record::FORMULARIO, record::OTROD,
                                         record::OTROSD};
 
-/// Each employee's entries as they were stored when the grid was filled, and as the grid showed
-/// them then. Against them a run tells what the clerk has changed since in the grid, and what
-/// another user has stored meanwhile.
+/// What a run stores of the month itself, into every employee: one month is computed with one pair
+/// of UFVs and one payment date.
+inline constexpr Field monthFields[] = {record::UFV_INI, record::UFV_FIN, record::FE_PAGO};
+
+/// Each employee's entries and the month's values as they were stored when the grid was filled, and
+/// as the grid showed them. Against them a run stores what the clerk has changed since in the grid,
+/// and keeps what another user has stored meanwhile.
 class FilledEntries {
 public:
-    /// Where the entries that a run stores for an employee come from.
-    enum class Source {
-        grid,      ///< Nobody else has stored any since the grid was filled.
-        stored,    ///< Another user has, and the clerk has changed none in the grid: they stay.
-        conflict,  ///< Both have: the run must not choose between them.
-    };
-
     FilledEntries() = default;
     /// `grid` as filled from `employees`, row for row.
     FilledEntries(const Rows& employees, const Rows& grid);
 
-    /// For an employee as stored now, and the row of the grid with the same code.
-    Source sourceOf(const Row& employee, const Row& typed) const;
-    /// After a run has stored the grid's entries for this employee, they are the clerk's own.
-    void stored(const Row& employee);
+    /// What a run may store for an employee as stored now, from the row of the grid with the same
+    /// code. An employee whom the grid was not filled with takes the grid's row.
+    FilledRow::Save entriesOf(const Row& employee, const Row& typed) const;
+    /// Whether another user's run has stored the month's values anew in `employee` since the grid
+    /// was filled, other than those of `typed`. Every row of the month is computed with them, so a
+    /// run must not go on, even where the clerk left them as shown.
+    bool isMonthStoredElsewhere(const Row& employee, const MonthHeader& typed) const;
+
+    /// After a run has stored `employee`, or the grid has been made to show what is stored of it:
+    /// `shown` is its row of the grid now.
+    void refill(const Row& employee, const Row& shown);
+    /// After the screen has been made to show the month's values as `employees` hold them.
+    void refillMonth(const Rows& employees);
 
 private:
-    using Entries = std::array<Decimal, std::size(entryFields)>;
-    struct Filled {
-        Entries stored;
-        Entries shown;
-    };
-
-    std::unordered_map<std::int64_t, Filled> filled_;
+    FilledRows entries_{record::NUMERO, {std::begin(entryFields), std::end(entryFields)}};
+    FilledRows month_{record::NUMERO, {std::begin(monthFields), std::end(monthFields)}};
 };
 
 /// The open month as it is offered to be typed.
@@ -81,5 +83,10 @@ std::optional<MonthEntry> beginEntry(EntryTables& tables, const FiscalYear& year
 
 /// Brings a row of the grid in line with what was typed in it: its Sundays and its overtime pay.
 void settleEntries(Row& row);
+
+/// After a run refused for the entries that other users stored meanwhile, so that the next one
+/// stores what is then typed: the rows of `grid` show the entries of `stored`, as the grid was
+/// filled with them.
+void showStored(Rows& grid, FilledEntries& filled, const Rows& stored, Date lastDay);
 
 }  // namespace xud

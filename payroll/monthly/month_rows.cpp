@@ -4,6 +4,7 @@
 #include "payroll/core/tables.h"
 #include "payroll/employees/employee_list.h"
 #include "payroll/employees/payroll_record.h"
+#include "platform/tables/filled_row.h"
 #include "platform/values/error.h"
 
 namespace xud {
@@ -161,6 +162,19 @@ void clearTaxResults(Row& employee) {
 
 std::string codeAndName(const Row& employee) {
     return std::to_string(employee[NUMERO]) + '-' + trimmed(employee[NOMBRE]);
+}
+
+Message enteredElsewhere(const Rows& employees, const std::string& press,
+                         const std::string& title) {
+    std::string named;
+    for (std::size_t i = 0; i < employees.size(); ++i) {
+        if (i > 0) named += i + 1 == employees.size() ? " y " : ", ";
+        named += codeAndName(employees[i]);
+    }
+    return changedMeanwhile(employees.size() == 1
+                                ? "El empleado " + named + " fue modificado"
+                                : "Los empleados " + named + " fueron modificados",
+                            press, title);
 }
 
 }  // namespace xud

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/values/message.h"
+
 #include <functional>
 
 #include "payroll/monthly/payroll_line.h"
@@ -33,5 +35,8 @@ void clearTaxResults(Row& employee);
 
 /// "12-PEÑA MAMANI ANA"
 std::string codeAndName(const Row& employee);
+/// The refusal of a save of a grid for what other users stored meanwhile of these employees, whom
+/// it names; pressing `press` again stores what the grid then holds.
+Message enteredElsewhere(const Rows& employees, const std::string& press, const std::string& title);
 
 }  // namespace xud

@@ -23,30 +23,35 @@ void storeUfvs(Table& months, const MonthHeader& header) {
 }
 
 /// Gives the employees the entries of the grid, but keeps those that another user has stored since
-/// it was filled. `typedOnes` are the places of the employees that take the grid's. Not `BASICO`,
-/// which the grid only shows: a raise saved since it was filled must not be undone.
+/// it was filled. `typedOnes` are the employees that take the grid's row as it is, by their place
+/// and their row of the grid. Not
+/// `BASICO`, which the grid only shows: a raise saved since it was filled must not be undone.
+using TypedOnes = std::vector<std::pair<std::size_t, const Row*>>;
+
 RunResult enter(Rows& employees, const Rows& grid, const FilledEntries& filled,
-                std::vector<std::size_t>& typedOnes) {
+                TypedOnes& typedOnes) {
     std::unordered_map<std::int64_t, const Row*> typed;
     for (const Row& row : grid) typed.emplace(row[NUMERO], &row);
 
+    RunResult contested{Kind::enteredElsewhere};
     for (std::size_t place = 0; place < employees.size(); ++place) {
         Row& employee = employees[place];
         const auto found = typed.find(employee[NUMERO]);
         if (found == typed.end()) return {Kind::employeeMissing, employee[NUMERO]};
-        const Row& entered = *found->second;
-        switch (filled.sourceOf(employee, entered)) {
-            case FilledEntries::Source::stored:
-                continue;
-            case FilledEntries::Source::conflict:
-                return {.kind = Kind::enteredElsewhere, .employee = codeAndName(employee)};
-            case FilledEntries::Source::grid:
-                break;
+        FilledRow::Save save = filled.entriesOf(employee, *found->second);
+        if (!save.mayStore()) {
+            contested.storedMeanwhile.push_back(employee);
+            continue;
         }
-        for (const Field& field : entryFields) employee.setValue(field, entered.number(field));
-        employee.set(IMP_HRS_X, entered[IMP_HRS_X]);
-        typedOnes.push_back(place);
+        if (save.typed == *found->second) {
+            typedOnes.emplace_back(place, found->second);
+        } else {
+            settleEntries(save.typed);
+        }
+        for (const Field& field : entryFields) employee.setValue(field, save.typed.number(field));
+        employee.set(IMP_HRS_X, save.typed[IMP_HRS_X]);
     }
+    if (!contested.storedMeanwhile.empty()) return contested;
     const auto isOverLimit = [](const Row& row) { return row[NO_HRS_X] >= overtimeLimit; };
     return {std::ranges::any_of(employees, isOverLimit) ? Kind::tooMuchOvertime : Kind::done};
 }
@@ -93,14 +98,24 @@ RunResult runMonth(EntryTables& tables, const MonthHeader& header, const Rows& g
     TablesLock lock = lockTables(tables.all(), waiting);
     if (!isOpenMonth(tables.months, header.lastDay.month())) return {Kind::monthNotOpen};
     Rows employees = tables.employees.rows();
-    std::vector<std::size_t> typedOnes;
+    const auto monthStored = std::ranges::find_if(employees, [&](const Row& employee) {
+        return filled.isMonthStoredElsewhere(employee, header);
+    });
+    if (monthStored != employees.end()) {
+        const Row& stored = *monthStored;
+        return {.kind = Kind::monthStoredElsewhere,
+                .storedMeanwhile = employees,
+                .storedMonth = MonthHeader{{header.lastDay, stored[UFV_INI], stored[UFV_FIN]},
+                                           stored[FE_PAGO]}};
+    }
+    TypedOnes typedOnes;
     if (RunResult refused = enter(employees, grid, filled, typedOnes); refused.kind != Kind::done) {
         return refused;
     }
     storeUfvs(tables.months, header);
     const auto commit = [&](const Rows& stored) {
         lock.commit();
-        for (const std::size_t place : typedOnes) filled.stored(stored[place]);
+        for (const auto& [place, shown] : typedOnes) filled.refill(stored[place], *shown);
     };
 
     progress.begun();
@@ -119,12 +134,10 @@ RunResult runMonth(EntryTables& tables, const MonthHeader& header, const Rows& g
     return {.deletedLines = deletedLines};
 }
 
-Message enteredElsewhere(const std::string& employee) {
-    return {"El empleado " + employee +
-                " fue modificado por otro usuario mientras usted registraba sus datos.\n"
-                "No se grabó nada: salga de la pantalla e ingrese nuevamente para ver los datos "
-                "actuales.",
-            "Proceso Mensual ", Icon::stop};
+Message monthStoredElsewhere(const std::string& NOM_MES) {
+    return changedMeanwhile(
+        "Las UFV y la Fecha de Pago del mes de " + NOM_MES + " fueron modificadas",
+        "Procesar Planilla", "Proceso Mensual ");
 }
 
 void compactLines(const Folder& folder, std::size_t deletedLines) {

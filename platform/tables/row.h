@@ -61,6 +61,10 @@ public:
     void verify() const;
 
     bool has(const Field& field) const { return structure_->find(field) != nullptr; }
+    /// Those of the row's layout, in its order.
+    std::vector<Field> fields() const {
+        return {structure_->columns().begin(), structure_->columns().end()};
+    }
     /// The place of the row in the table from which it was read, from 1; 0 for a row made anew.
     std::uint32_t position() const { return position_; }
 

@@ -88,7 +88,10 @@ const char* CompanyScreen::missingInput() const {
 
 void CompanyScreen::accept() {
     if (const char* missing = missingInput()) return notice(missing);
-    tables_->save(typed(), waitForOtherUser);
+    if (const SaveRefusal refused = tables_->save(typed(), waitForOtherUser)) {
+        if (refused->fillAnew) load(tables_->read());
+        return tell(refused->message);
+    }
     tables_.reset();
     tell({"Reinicie el SISTEMA CONTABLE para confirmar los datos de la Empresa o Institución ",
           "Edición de datos Empresa o Intitución", Icon::information});

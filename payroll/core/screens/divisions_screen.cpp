@@ -16,13 +16,24 @@ Message information(const char* text, const char* title = "Entra de datos") {
 
 }  // namespace
 
-const DivisionsScreen::Mode DivisionsScreen::adding{"Adicionar", true, &Divisions::add,
-                                                    information("     Datos ingresados  ")};
+const DivisionsScreen::Mode DivisionsScreen::adding{
+    "Adicionar", true,
+    [](Divisions& divisions, const Row& typed, const FilledRow&) {
+        return plainly(divisions.add(typed, waitForOtherUser));
+    },
+    information("     Datos ingresados  ")};
 const DivisionsScreen::Mode DivisionsScreen::modifying{
-    "Modificar", true, &Divisions::modify,
+    "Modificar", true,
+    [](Divisions& divisions, const Row& typed, const FilledRow& filled) {
+        return divisions.modify(typed, filled, waitForOtherUser);
+    },
     information("       Datos modificados  ", "modificación de datos")};
 const DivisionsScreen::Mode DivisionsScreen::deleting{
-    "Borrar", false, &Divisions::remove, information("    Datos Borrados", "Borrado de datos")};
+    "Borrar", false,
+    [](Divisions& divisions, const Row& typed, const FilledRow&) {
+        return plainly(divisions.remove(typed, waitForOtherUser));
+    },
+    information("    Datos Borrados", "Borrado de datos")};
 
 DivisionsScreen::DivisionsScreen(PayrollWindow& payroll, const DivisionUse& use)
     : MenuScreen(payroll, "pl_divi", "Editar Division", frames::header), divisions_(folder(), use) {
@@ -84,6 +95,8 @@ void DivisionsScreen::showEntry(const Mode& mode, const Row& division) {
         box->setEnabled(mode.takesInput);
     }
 
+    filled_.emplace(division, typed());
+
     entry_.setHeading(mode.title);
     entry_.show();
     // A stray Enter must not delete.
@@ -109,8 +122,12 @@ void DivisionsScreen::accept() {
         })) {
         return;
     }
-    if (refused((divisions_.*sw_op->write)(typed(), waitForOtherUser))) {
-        return Cmd_Cancelar.setFocus();
+    if (const SaveRefusal refusal = sw_op->write(divisions_, typed(), *filled_)) {
+        const std::optional<Row> stored = divisions_.find(code_.whole());
+        if (refusal->fillAnew && stored) showEntry(*sw_op, *stored);
+        tell(refusal->message);
+        if (!refusal->fillAnew || !stored) Cmd_Cancelar.setFocus();
+        return;
     }
     tell(sw_op->done);
     showList();

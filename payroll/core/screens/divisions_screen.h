@@ -20,7 +20,8 @@ private:
     struct Mode {
         const char* title = nullptr;
         bool takesInput = false;
-        Refusal (Divisions::*write)(const Row&, const Waiting&) = nullptr;
+        /// Of what was typed in the panel, filled as `filled`.
+        SaveRefusal (*write)(Divisions&, const Row& typed, const FilledRow& filled) = nullptr;
         Message done;
     };
     static const Mode adding;
@@ -44,6 +45,7 @@ private:
 
     Divisions divisions_;
     const Mode* sw_op = nullptr;
+    std::optional<FilledRow> filled_;  ///< The panel as it was filled.
 
     Grid Grid1{"Grid1",
                {

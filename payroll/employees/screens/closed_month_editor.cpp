@@ -20,9 +20,13 @@ void editClosedMonth(const ClosedMonthTables& tables, std::int64_t code, int mon
     };
     if (const std::optional<Row> row = tables.months.first(monthRowOf(code, month, year))) {
         purpose.employee = *row;
-        purpose.accept = [&](const Row& typed) {
-            return reportWrite(correctMonthRow(tables.months, typed, month, year, waitForOtherUser),
-                               employeeModified);
+        purpose.accept = [&](const Row& typed, const FilledEmployee& filled) {
+            return reportWrite(
+                correctMonthRow(tables.months, typed, filled.row, month, year, waitForOtherUser),
+                employeeModified);
+        };
+        purpose.fillAnew = [&tables, code, month, year](EmployeeForm::Purpose& shown) {
+            shown.employee = tables.months.first(monthRowOf(code, month, year)).value();
         };
     } else {
         purpose.warnings = {{"Código no encontrado", "Código inexistente", Icon::information}};

@@ -1,7 +1,6 @@
 #include "payroll/employees/screens/employee_editor.h"
 
 #include "common/screens/settings.h"
-#include "payroll/core/month_status.h"
 #include "payroll/employees/contribution_category.h"
 #include "payroll/employees/screens/employee_form.h"
 #include "platform/forms/messages.h"
@@ -14,54 +13,106 @@ namespace {
 
 using Purpose = EmployeeForm::Purpose;
 
-bool confirmAndDelete(Table& employees, const Row& employee) {
+using Answer = EmployeeForm::Answer;
+using Kind = Answer::Kind;
+
+Answer confirmAndDelete(Table& employees, const Row& employee) {
     constexpr auto title = "Borrado de Datos";
     const std::string name = fullNameOf(employee);
     if (!ask({"Desea borrar los datos  de --> " + name + "  ?", title, Icon::question})) {
-        return false;
+        return {Kind::refused};
     }
     if (employee[NUMERO] == 0) {
         tell({"ERROR!!! en el Codigo del Empleado  ", title, Icon::information});
-        return false;
+        return {Kind::refused};
     }
-    return reportWrite(deleteEmployee(employees, employee[NUMERO], waitForOtherUser),
-                       {"Datos del Empleado " + name + "  Fueron Borrados", "Datos borrados"});
+    const bool deleted =
+        reportWrite(deleteEmployee(employees, employee[NUMERO], waitForOtherUser),
+                    {"Datos del Empleado " + name + "  Fueron Borrados", "Datos borrados"});
+    return {deleted ? Kind::done : Kind::refused};
 }
 
-void setUpToAdd(Purpose& purpose, Table& employees, const Folder& folder) {
-    // Open for this moment only: the monthly computation needs PL_EMPLM to itself.
-    const Table months(folder, pl_emplm::layout());
-    purpose.caption = "ALTA DE TRABAJADORES " + purpose.period.inCaption();
-    purpose.employee.set(NUMERO, nextEmployeeCode(employees, months));
-    purpose.employee.set(CHK_FPC_2X, contributionCategories.front());
-    purpose.accept = [&employees](const Row& typed) {
-        return reportWrite(addEmployee(employees, typed, waitForOtherUser),
-                           {"Datos del Empleado Registrado", "Datos Registrados"});
-    };
-}
+/// What the form is opened for; its caption and its period follow the month open.
+class EmployeeEditing {
+public:
+    EmployeeEditing(const Context& context, RegisterTables& tables, EditMode mode)
+        : context_(context), tables_(tables), mode_(mode) {}
 
-void setUpToModify(Purpose& purpose, Table& employees) {
-    purpose.caption = "MODIFICACION DE DATOS " + purpose.period.inCaption();
-    purpose.otherMonth += ' ';
-    purpose.accept = [&employees](const Row& typed) {
-        return reportWrite(modifyEmployee(employees, typed, waitForOtherUser), employeeModified);
-    };
-}
-
-void setUpToDelete(Purpose& purpose, Table& employees) {
-    purpose.caption = "BORRADO DE DATOS ";
-    purpose.editable = EmployeeForm::Editable::nothing;
-    purpose.accept = [&employees](const Row& shown) { return confirmAndDelete(employees, shown); };
-}
-
-void loadEmployee(Purpose& purpose, const Table& employees, std::int64_t code) {
-    if (const std::optional<Row> row = employees.seek(pl_emple::numero, code)) {
-        purpose.employee = *row;
-    } else {
-        purpose.warnings.push_back(
-            {"Código de cuenta no encontrado", "Código inexistente", Icon::information});
+    void equip(Purpose& purpose) const {
+        if (mode_ == EditMode::add) setUpToAdd(purpose);
+        if (mode_ == EditMode::modify) setUpToModify(purpose);
+        if (mode_ == EditMode::remove) setUpToDelete(purpose);
     }
-}
+
+    /// As the tables are now; `code` names the employee to modify or delete.
+    void fill(Purpose& purpose, std::int64_t code) const {
+        const std::optional<PayrollMonth> open = openPayrollMonth(tables_.statuses, context_.year);
+        purpose.period = open.value_or(PayrollMonth{});
+        if (!open) {
+            purpose.warnings.push_back(
+                {"Advertencia!!!  No existe Mes Abierto  ", "Proceso Mensual ", Icon::stop});
+            purpose.accept = nullptr;
+        }
+        if (mode_ == EditMode::add) {
+            // Open for this moment only: the monthly computation needs PL_EMPLM to itself.
+            const Table months(context_.folder, pl_emplm::layout());
+            purpose.caption = "ALTA DE TRABAJADORES " + purpose.period.inCaption();
+            purpose.employee.set(NUMERO, nextEmployeeCode(tables_.employees, months));
+            purpose.employee.set(CHK_FPC_2X, contributionCategories.front());
+        } else {
+            if (mode_ == EditMode::modify) {
+                purpose.caption = "MODIFICACION DE DATOS " + purpose.period.inCaption();
+            }
+            loadEmployee(purpose, code);
+        }
+    }
+
+private:
+    void setUpToAdd(Purpose& purpose) const {
+        purpose.accept = [this](const Row& typed, const FilledEmployee& filled) {
+            return reportWrite(addEmployee(tables_.employees, tables_.statuses, context_.year,
+                                           typed, filled, waitForOtherUser),
+                               {"Datos del Empleado Registrado", "Datos Registrados"});
+        };
+        // What was typed stays: only the month and the caption follow the tables.
+        purpose.fillAnew = [this](Purpose& shown) {
+            const Row typed = shown.employee;
+            fill(shown, 0);
+            shown.employee = typed;
+        };
+    }
+
+    void setUpToModify(Purpose& purpose) const {
+        purpose.otherMonth += ' ';
+        purpose.accept = [this](const Row& typed, const FilledEmployee& filled) {
+            return reportWrite(modifyEmployee(tables_.employees, tables_.statuses, context_.year,
+                                              typed, filled, waitForOtherUser),
+                               employeeModified);
+        };
+        purpose.fillAnew = [this](Purpose& shown) { fill(shown, shown.employee[NUMERO]); };
+    }
+
+    void setUpToDelete(Purpose& purpose) const {
+        purpose.caption = "BORRADO DE DATOS ";
+        purpose.editable = EmployeeForm::Editable::nothing;
+        purpose.accept = [this](const Row& shown, const FilledEmployee&) {
+            return confirmAndDelete(tables_.employees, shown);
+        };
+    }
+
+    void loadEmployee(Purpose& purpose, std::int64_t code) const {
+        if (const std::optional<Row> row = tables_.employees.seek(pl_emple::numero, code)) {
+            purpose.employee = *row;
+        } else {
+            purpose.warnings.push_back(
+                {"Código de cuenta no encontrado", "Código inexistente", Icon::information});
+        }
+    }
+
+    const Context& context_;
+    RegisterTables& tables_;
+    EditMode mode_;
+};
 
 }  // namespace
 
@@ -72,20 +123,9 @@ bool editEmployee(const Context& context, RegisterTables& tables, EditMode mode,
         .otherMonth = "ERROR!!! El MES de la fecha de RETIRO no corresponde ",
         .otherYear = "ERROR!!! El AÑO de la fecha de RETIRO no corresponde  ",
     };
-    const std::optional<Row> openMonth = openMonthOf(tables.statuses);
-    if (openMonth) {
-        const int month = static_cast<int>((*openMonth)[pl_ctrlm::NO_MES]);
-        purpose.period = {month, context.year.DD_MM_AAAA(month).year()};
-    } else {
-        purpose.warnings.push_back(
-            {"Advertencia!!!  No existe Mes Abierto  ", "Proceso Mensual ", Icon::stop});
-    }
-
-    if (mode == EditMode::add) setUpToAdd(purpose, tables.employees, context.folder);
-    if (mode == EditMode::modify) setUpToModify(purpose, tables.employees);
-    if (mode == EditMode::remove) setUpToDelete(purpose, tables.employees);
-    if (mode != EditMode::add) loadEmployee(purpose, tables.employees, code);
-    if (!openMonth) purpose.accept = nullptr;
+    const EmployeeEditing editing(context, tables, mode);
+    editing.equip(purpose);
+    editing.fill(purpose, code);
 
     EmployeeForm form(std::move(purpose), tables.parameters, tables.divisions, tables.branches);
     form.run();

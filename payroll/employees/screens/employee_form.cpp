@@ -19,12 +19,13 @@ EmployeeForm::EmployeeForm(Purpose purpose, const Table& parameters, const Table
                            const Table& branches)
     : Screen(purpose.name, purpose.caption, purpose.frame),
       purpose_(std::move(purpose)),
+      filled_{FilledRow(purpose_.employee, purpose_.employee), purpose_.period},
       cmbdivision(all_, "cmbdivision", codes::divisions(divisions)),
       cmb_sucursal(all_, "cmb_sucursal", codes::branches(branches)),
       contributions_(all_, parameters.first().value_or(parameters.blankRow())) {
     sizeControls();
     arrange();
-    for (RecordControl* control : all_) control->load(purpose_.employee);
+    load();
     restrictEditing();
 
     cmb_sucursal.setToolTip("Sucursal");
@@ -33,6 +34,14 @@ EmployeeForm::EmployeeForm(Purpose purpose, const Table& parameters, const Table
     });
     Cmd_Ok.onClick([this] { accept(); });
     Cmd_nOk.onClick([this] { finish(); });
+}
+
+void EmployeeForm::load() {
+    for (RecordControl* control : all_) control->load(purpose_.employee);
+    // What the boxes hold as they are loaded, which is what the form stores of a field left alone.
+    Row shown = purpose_.employee;
+    for (const RecordControl* control : all_) control->store(shown);
+    filled_ = {FilledRow(purpose_.employee, shown), purpose_.period};
 }
 
 void EmployeeForm::restrictEditing() {
@@ -98,13 +107,36 @@ void EmployeeForm::accept() {
         if (!passesChecks()) return;
         for (const RecordControl* control : all_) control->store(typed);
     }
-    accepted_ = purpose_.accept(typed);
-    if (accepted_) finish();
+    const Answer answer = purpose_.accept(typed, filled_);
+    switch (answer.kind) {
+        case Answer::Kind::done:
+            accepted_ = true;
+            return finish();
+        case Answer::Kind::refused:
+            return;
+        case Answer::Kind::storedMeanwhile:
+            purpose_.fillAnew(purpose_);
+            setCaption(purpose_.caption);
+            load();
+            Cmd_Ok.setEnabled(purpose_.accept != nullptr);
+            return tell(answer.meanwhile);
+    }
 }
 
 bool reportWrite(const Refusal& refusal, const Message& success) {
     tell(refusal.value_or(success));
     return !refusal;
+}
+
+EmployeeForm::Answer reportWrite(const SaveRefusal& refusal, const Message& success) {
+    using Kind = EmployeeForm::Answer::Kind;
+    if (!refusal) {
+        tell(success);
+        return {Kind::done};
+    }
+    if (refusal->fillAnew) return {Kind::storedMeanwhile, refusal->message};
+    tell(refusal->message);
+    return {Kind::refused};
 }
 
 }  // namespace xud

@@ -11,22 +11,18 @@
 
 namespace xud {
 
-/// The month in which a withdrawal must fall.
-struct PayrollMonth {
-    /// The end of the form's caption.
-    std::string inCaption() const {
-        return "  Mes --->  " + std::to_string(month) + "   Año --->  " + std::to_string(year);
-    }
-
-    int month = 0;
-    int year = 0;
-};
-
 /// The form of one employee's payroll record. What it is opened for is data: it shows the record,
 /// checks what was typed and hands it on.
 class EmployeeForm : public Screen {
 public:
     enum class Editable { everything, personalData, nothing };
+    /// What became of Aceptar, which has told the user; but for a refusal for what another user
+    /// stored meanwhile, which the form tells once it shows what is stored.
+    struct Answer {
+        enum class Kind { done, refused, storedMeanwhile };
+        Kind kind;
+        Message meanwhile;  ///< Of `storedMeanwhile`.
+    };
 
     struct Purpose {
         std::string name;
@@ -38,8 +34,11 @@ public:
         std::string otherMonth;  ///< The refusals of a withdrawal outside the period.
         std::string otherYear;
         std::vector<Message> warnings;  ///< Shown as the form opens.
-        /// True closes the form. Without it, Aceptar is disabled.
-        std::function<bool(const Row& typed)> accept;
+        /// Done closes the form. Without it, Aceptar is disabled.
+        std::function<Answer(const Row& typed, const FilledEmployee& filled)> accept;
+        /// After Aceptar was refused for what another user stored meanwhile: the employee, the
+        /// period and the caption as they are now, which the form then shows.
+        std::function<void(Purpose&)> fillAnew;
     };
 
     /// Reads PL_CODIG, PL_DIVI and CN_SUCUR here and now.
@@ -52,6 +51,7 @@ private:
     static constexpr int sideBySide = 2;
 
     void opened() override;
+    void load();
     void sizeControls();
     void arrange();
     void restrictEditing();
@@ -59,6 +59,7 @@ private:
     void accept();
 
     Purpose purpose_;
+    FilledEmployee filled_;
     bool accepted_ = false;
     RecordControls all_;
 
@@ -105,6 +106,7 @@ private:
 
 /// Shows the refusal of a write, or else `success`, and tells which it was.
 bool reportWrite(const Refusal& refusal, const Message& success);
+EmployeeForm::Answer reportWrite(const SaveRefusal& refusal, const Message& success);
 
 inline const Message employeeModified{"Datos del Empleado Modificado", "Datos modificados"};
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "common/screens/settings.h"
+#include "payroll/monthly/month_rows.h"
 #include "payroll/monthly/screens/missing_employee.h"
+#include "platform/forms/messages.h"
 
 namespace xud {
 namespace {
@@ -74,7 +76,14 @@ void BalanceScreen::search() {
 }
 
 void BalanceScreen::save() {
-    for (const std::int64_t code : editor_.save(Grid1.rows())) noticeMissingEmployee(code);
+    const BalanceSave saved = editor_.save(Grid1.rows());
+    if (!saved.storedMeanwhile.empty()) {
+        Grid1.changeRows([&](Rows& rows) { editor_.showStored(rows, saved.storedMeanwhile); });
+        total();
+        return tell(
+            enteredElsewhere(saved.storedMeanwhile, "Grabar", "Saldo a favor del dependiente"));
+    }
+    for (const std::int64_t code : saved.added) noticeMissingEmployee(code);
     finish();
 }
 

@@ -137,7 +137,18 @@ void MonthEntryScreen::process() {
                   Icon::stop});
             return Grid1.setFocus();
         case RunResult::Kind::enteredElsewhere:
-            return tell(enteredElsewhere(result.employee));
+            Grid1.changeRows([&](Rows& rows) {
+                showStored(rows, filled_, result.storedMeanwhile, TxtFe_FinMes.value());
+            });
+            total();
+            return tell(
+                enteredElsewhere(result.storedMeanwhile, "Procesar Planilla", "Proceso Mensual "));
+        case RunResult::Kind::monthStoredElsewhere:
+            TxtUFV_INI.setValue(result.storedMonth->UFV_INI);
+            TxtUFV_FIN.setValue(result.storedMonth->UFV_FIN);
+            TxtFe_Pago.setValue(result.storedMonth->FE_PAGO);
+            filled_.refillMonth(result.storedMeanwhile);
+            return tell(monthStoredElsewhere(trimmed(TxtNom_Mes.value())));
     }
 }
 

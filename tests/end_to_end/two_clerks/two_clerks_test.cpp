@@ -15,6 +15,7 @@ using namespace record;
 using testing::HasSubstr;
 
 constexpr int commissions = 7;
+constexpr int form110 = 11;
 constexpr auto lockWait = "Registro ucupado por otro usuario... ";
 
 /// A calendar fiscal year in which March is open, with one employee.
@@ -158,33 +159,37 @@ TEST_F(TwoClerks, AComputationOfAMonthThatTheOtherClerkHasClosedIsRefusedBeforeA
 
 TEST_F(TwoClerks, AComputationKeepsWhatTheOtherClerkStoredMeanwhileUnlessItChangesItToo) {
     company.append(pl_emple::layout(), {employee(2, {{UFV_INI, 2.4_dec}, {BASICO, 12000}})});
-    const auto typeCommissions = [&](int row) {
-        clerk.clickCell("Grid1", row, commissions);
-        clerk.type("100");
+    const auto typeInto = [&](int row, int column, const std::string& amount) {
+        clerk.clickCell("Grid1", row, column);
+        clerk.type(amount);
     };
     open("pl_pplanilla");
     clerk.fill("TxtUFV_FIN", "2.41");
-    typeCommissions(0);
-    typeCommissions(1);
+    typeInto(0, commissions, "100");
+    typeInto(1, commissions, "100");
+    typeInto(1, form110, "1500");
     start({"enter", "2", "2000"});
     letGo();
     const FolderState entered(company.folder());
 
+    // Both stored a form 110 for employee 2: nothing is stored, and the grid shows what is.
     clerk.press("Alt+P");
     EXPECT_THAT(clerk.dismiss().text, HasSubstr("El empleado 2-PEÑA MAMANI ANA MARÍA fue "
                                                 "modificado por otro usuario"));
     EXPECT_TRUE(FolderState(company.folder()) == entered);
+    EXPECT_EQ(clerk.column("Grid1", form110)[1], "2000.00");
+    EXPECT_EQ(clerk.column("Grid1", commissions)[1], "");
+    EXPECT_EQ(clerk.column("Grid1", commissions)[0], "100.00");
 
-    clerk.click("CMD_Cancelar");
-    open("pl_pplanilla");
-    typeCommissions(0);
+    // The other entries of that employee are kept as the other clerk stored them.
+    typeInto(1, commissions, "50");
     clerk.press("Alt+P");
     clerk.waitUntil([&] { return clerk.screen() != "pl_pplanilla"; });
     EXPECT_EQ(clerk.dismiss().text, "Proceso de la Planilla Concluido");
     const Rows lines = company.rows(pl_emplm::layout());
     ASSERT_EQ(lines.size(), 2U);
     EXPECT_EQ(lines[0][BONO_OTRO], 100);
-    EXPECT_EQ(lines[1][BONO_OTRO], 0);
+    EXPECT_EQ(lines[1][BONO_OTRO], 50);
     EXPECT_EQ(lines[1][FORMULARIO], 2000);
 }
 

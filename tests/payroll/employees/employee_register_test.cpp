@@ -1,10 +1,11 @@
 #include "payroll/employees/employee_register.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <latch>
 #include <thread>
 
+#include "payroll/core/tables.h"
 #include "payroll/employees/payroll_record.h"
 #include "tests/support/company/test_company.h"
 
@@ -15,7 +16,25 @@ using namespace record;
 
 class EmployeeRegister : public ::testing::Test {
 protected:
-    TestCompany company;
+    EmployeeRegister() { company.openMonth(3); }
+
+    /// As a form filled with `row` while March is open.
+    FilledEmployee filledWith(const Row& row) const { return {FilledRow(row, row), {3, 2024}}; }
+    SaveRefusal add(Table& table, const Row& typed, const Waiting& waiting = neverWaits) const {
+        return addEmployee(table, statuses, year, typed, filledWith(typed), waiting);
+    }
+    /// As a form filled with what is stored now.
+    SaveRefusal modify(const Row& typed, const Waiting& waiting = neverWaits) {
+        const Row stored = employees.first(where(NUMERO, typed[NUMERO])).value_or(typed);
+        return modifyEmployee(employees, statuses, year, typed, filledWith(stored), waiting);
+    }
+    static Refusal messageOf(const SaveRefusal& refusal) {
+        return refusal ? Refusal(refusal->message) : std::nullopt;
+    }
+
+    TestCompany company{2023, INDUSTRIAL};
+    const FiscalYear year = company.context().year;
+    Table statuses{company.folder(), pl_ctrlm::layout()};
     Table employees{company.folder(), pl_emple::layout()};
     Table months{company.folder(), pl_emplm::layout()};
 };
@@ -31,7 +50,7 @@ TEST_F(EmployeeRegister, ADeletedEmployeesCodeReturnsOnlyWhenNoMonthRowCarriesIt
         ASSERT_FALSE(deleteEmployee(employees, code, neverWaits));
         EXPECT_EQ(nextEmployeeCode(employees, months), 10);
     }
-    EXPECT_FALSE(addEmployee(employees, employee(10), neverWaits));
+    EXPECT_FALSE(add(employees, employee(10)));
 }
 
 TEST_F(EmployeeRegister, TheFullNameIsJoinedFromItsTrimmedParts) {
@@ -47,15 +66,14 @@ TEST_F(EmployeeRegister, TheFullNameIsJoinedFromItsTrimmedParts) {
         const Row typed = employee(
             ++code,
             {{AP_PATERNO, paternal}, {AP_MATERNO, maternal}, {NOMBRES, names}, {NOMBRE, "?"}});
-        ASSERT_FALSE(addEmployee(employees, typed, neverWaits));
+        ASSERT_FALSE(add(employees, typed));
         EXPECT_EQ(employees.rows().back()[NOMBRE], stored);
     }
 }
 
 TEST_F(EmployeeRegister, ModifyingKeepsWhatAnotherUserHasEnteredForTheMonth) {
     company.append(pl_emple::layout(), {employee(1, {{SALDO_ANT, 812}, {NO_HRS_X, 6}})});
-    ASSERT_FALSE(
-        modifyEmployee(employees, employee(1, {{BASICO, 6000}, {TBASICO, 1}}), neverWaits));
+    ASSERT_FALSE(modify(employee(1, {{BASICO, 6000}, {TBASICO, 1}})));
     const Row row = *employees.first();
     EXPECT_EQ(row[TBASICO], 6000);
     EXPECT_EQ(row[SALDO_ANT], 812);
@@ -69,12 +87,14 @@ TEST_F(EmployeeRegister, ARowThatGoesWhileTheLockIsAwaitedIsRefused) {
         std::function<Refusal(const Waiting&)> write;
         const char* title;
     } cases[] = {
-        {pl_emple::layout(), [&](auto& waiting) { return modifyEmployee(employees, row, waiting); },
+        {pl_emple::layout(), [&](auto& waiting) { return messageOf(modify(row, waiting)); },
          "Modificación de Datos"},
         {pl_emple::layout(), [&](auto& waiting) { return deleteEmployee(employees, 1, waiting); },
          "Borrado de Datos"},
         {pl_emplm::layout(),
-         [&](auto& waiting) { return correctMonthRow(months, row, 3, 2024, waiting); },
+         [&](auto& waiting) {
+             return messageOf(correctMonthRow(months, row, FilledRow(row, row), 3, 2024, waiting));
+         },
          "Modificación de Datos"},
     };
     for (const auto& each : cases) {
@@ -99,7 +119,7 @@ TEST_F(EmployeeRegister, UsersAddingAtOnceNeverStoreACodeTwice) {
         Table own(company.folder(), pl_emple::layout());
         ready.arrive_and_wait();
         for (int code = 1; code <= codes; ++code) {
-            addEmployee(own, employee(code), std::this_thread::yield);
+            add(own, employee(code), std::this_thread::yield);
         }
     };
     std::vector<std::jthread> threads(users);
@@ -109,6 +129,44 @@ TEST_F(EmployeeRegister, UsersAddingAtOnceNeverStoreACodeTwice) {
     const Rows rows = employees.rows();
     ASSERT_EQ(rows.size(), codes);
     for (int code = 1; code <= codes; ++code) EXPECT_EQ(rows[code - 1][NUMERO], code);
+}
+
+TEST_F(EmployeeRegister, ASaveOfAFormKeepsWhatAnotherUserSavedMeanwhileUnlessItChangesItToo) {
+    const Row filled = employee(1, {{BASICO, 7327.12_dec}, {CARGO, "CONTADOR"}});
+    company.append(pl_emple::layout(), {filled});
+    ASSERT_FALSE(modify(employee(1, {{BASICO, 9000}, {CARGO, "CONTADOR"}})));
+
+    Row typed = filled;
+    typed.set(CARGO, "GERENTE");
+    const FilledEmployee asFilled = filledWith(filled);
+    ASSERT_FALSE(modifyEmployee(employees, statuses, year, typed, asFilled, neverWaits));
+    EXPECT_EQ(employees.first()->operator[](BASICO), 9000);
+    EXPECT_EQ(employees.first()->operator[](CARGO), "GERENTE");
+
+    typed.set(BASICO, 8000);
+    const SaveRefusal refused =
+        modifyEmployee(employees, statuses, year, typed, asFilled, neverWaits);
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(refused->fillAnew);
+    EXPECT_THAT(refused->message.text, ::testing::StartsWith("El empleado 1-"));
+    EXPECT_EQ(employees.first()->operator[](BASICO), 9000);
+}
+
+TEST_F(EmployeeRegister, AFormFilledBeforeAnotherUserClosedTheMonthStoresNothing) {
+    company.append(pl_emple::layout(), {employee(1)});
+    const FilledEmployee filledInMarch = filledWith(employee(1));
+    company.openMonth(4);
+    const Row withdrawn = employee(1, {{FE_RETIRO, Date(2024, 3, 15)}, {MOTIRETIRO, 1}});
+    for (const SaveRefusal& refused :
+         {modifyEmployee(employees, statuses, year, withdrawn, filledInMarch, neverWaits),
+          addEmployee(employees, statuses, year, employee(2), filledInMarch, neverWaits)}) {
+        ASSERT_TRUE(refused);
+        EXPECT_TRUE(refused->fillAnew);
+        EXPECT_THAT(refused->message.text,
+                    ::testing::StartsWith("El mes 3 de 2024 fue cerrado por otro usuario"));
+    }
+    EXPECT_EQ(employees.rows().size(), 1U);
+    EXPECT_TRUE(employees.first()->operator[](FE_RETIRO).isEmpty());
 }
 
 }  // namespace

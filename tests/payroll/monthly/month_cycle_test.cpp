@@ -161,11 +161,57 @@ TEST_F(MonthCycle, ARunThatChangesTheEntriesOfAnEmployeeThatAnotherClerkStoredWr
     const FolderState stored(company.folder());
 
     first.rows[0].set(NO_HRS_X, 10);
-    first.rows[1].set(OTROSD, 40);
+    first.rows[1].set(FORMULARIO, 1500);
     const RunResult refused = run(first);
     EXPECT_EQ(refused.kind, Kind::enteredElsewhere);
-    EXPECT_EQ(refused.employee, "2-PEÑA MAMANI ANA MARÍA");
+    ASSERT_EQ(refused.storedMeanwhile.size(), 1U);
+    EXPECT_EQ(codeAndName(refused.storedMeanwhile[0]), "2-PEÑA MAMANI ANA MARÍA");
     EXPECT_TRUE(FolderState(company.folder()) == stored);
+
+    // The grid then shows what is stored of that employee, and the next run stores.
+    showStored(first.rows, first.filled, refused.storedMeanwhile, first.header.lastDay);
+    EXPECT_EQ(first.rows[1][FORMULARIO], 2000);
+    EXPECT_EQ(first.rows[0][NO_HRS_X], 10);
+    first.rows[1].set(OTROSD, 40);
+    ASSERT_EQ(run(first).kind, Kind::done);
+    EXPECT_EQ(state().lines[3][FORMULARIO], 2000);
+    EXPECT_EQ(state().lines[3][OTROSD], 40);
+    EXPECT_EQ(state().lines[2][NO_HRS_X], 10);
+}
+
+TEST_F(MonthCycle, ARunKeepsWhatAnotherClerkStoredOfAnEmployeeWhoseOtherEntriesItChanged) {
+    MonthEntry first = untyped();
+    MonthEntry second = untyped();
+    second.rows[1].set(FORMULARIO, 2000);
+    ASSERT_EQ(run(second).kind, Kind::done);
+
+    first.rows[1].set(OTROSD, 40);
+    ASSERT_EQ(run(first).kind, Kind::done);
+    EXPECT_EQ(state().lines[3][FORMULARIO], 2000);
+    EXPECT_EQ(state().lines[3][OTROSD], 40);
+}
+
+TEST_F(MonthCycle, ARunAfterAnotherClerksRunWithOtherUfvsWritesNothing) {
+    MonthEntry first = untyped();
+    MonthEntry second = untyped();
+    second.header.UFV_FIN = 2.4_dec;
+    second.header.FE_PAGO = Date(2024, 3, 5);
+    ASSERT_EQ(run(second).kind, Kind::done);
+    const FolderState stored(company.folder());
+
+    first.rows[0].set(NO_HRS_X, 10);  // and the UFVs as shown
+    const RunResult refused = run(first);
+    EXPECT_EQ(refused.kind, Kind::monthStoredElsewhere);
+    EXPECT_EQ(refused.storedMonth->UFV_FIN, 2.4_dec);
+    EXPECT_EQ(refused.storedMonth->FE_PAGO, Date(2024, 3, 5));
+    EXPECT_TRUE(FolderState(company.folder()) == stored);
+
+    // Shown what is stored, the next run stores the grid with it.
+    first.header = *refused.storedMonth;
+    first.filled.refillMonth(refused.storedMeanwhile);
+    ASSERT_EQ(run(first).kind, Kind::done);
+    EXPECT_EQ(state().lines[2][NO_HRS_X], 10);
+    EXPECT_EQ(state().lines[2][UFV_FIN], 2.4_dec);
 }
 
 TEST_F(MonthCycle, EachRunLeavesOneRowForEachEmployeeOfTheMoment) {
@@ -263,24 +309,37 @@ TEST_F(MonthCycle, CloseOfTheLastMonthIsWholeOrUndoneToo) {
     EXPECT_EQ(state().statuses(), "SSSSSSSSSSSS");
 }
 
-TEST_F(MonthCycle, ACloseKeepsTheBalancesThatAClerkTypesMeanwhile) {
+TEST_F(MonthCycle, ABalanceTypedWhileACloseCarriedAnotherStoresNothingUntilItIsShown) {
     run(entry());
-    const Money left = state().lines.back()[SIGUIENTE];
     BalanceEditor editor(company.folder(), neverWaits);
     Rows typed = editor.rows();
     ASSERT_EQ(close(2), Refusal());
-
+    const Money carried = state().employees[1][SALDO_ANT];
+    ASSERT_NE(carried, typed[1][SALDO_ANT]);
+    const Money carriedToFirst = state().employees[0][SALDO_ANT];
     company.append(pl_emple::layout(), {employee(3)});
-    typed[0].set(SALDO_ANT, 1);
-    EXPECT_THAT(editor.save(typed), testing::ElementsAre(3));
+    const FolderState closed(company.folder());
+
+    // The balance that the close carried to the first stays, where the clerk left it alone.
+    typed[1].set(SALDO_ANT, 120);
+    const BalanceSave refused = editor.save(typed);
+    ASSERT_EQ(refused.storedMeanwhile.size(), 1U);
+    EXPECT_EQ(refused.storedMeanwhile[0][NUMERO], 2);
+    EXPECT_TRUE(FolderState(company.folder()) == closed);
+
+    editor.showStored(typed, refused.storedMeanwhile);
+    EXPECT_EQ(typed[1][SALDO_ANT], carried);
+    typed[1].set(SALDO_ANT, 120);
+    const BalanceSave saved = editor.save(typed);
+    EXPECT_TRUE(saved.storedMeanwhile.empty());
+    EXPECT_THAT(saved.added, testing::ElementsAre(3));
+    EXPECT_EQ(state().employees[0][SALDO_ANT], carriedToFirst);
+    EXPECT_EQ(state().employees[1][SALDO_ANT], 120);
+
     const MonthEntry march = entry();
     EXPECT_EQ(march.NOM_MES, "Marzo");
-    EXPECT_EQ(march.header.UFV_INI, 2.5_dec);
     run(march);
-    const Rows lines = state().lines;
-    ASSERT_EQ(lines.size(), 7U);
-    EXPECT_EQ(lines[4][ANTERIOR], 1);
-    EXPECT_EQ(lines[5][ANTERIOR], left);
+    EXPECT_EQ(state().lines[5][ANTERIOR], 120);
 }
 
 TEST_F(MonthCycle, ACloseThatGivesUpWaitingWritesNothingAndAskingAgainClosesOnce) {

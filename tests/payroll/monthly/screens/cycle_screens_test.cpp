@@ -193,6 +193,18 @@ TEST_F(CycleScreens, BalanceEditorSortsSearchesAndWritesOnlyWhatWasChanged) {
 
     company.update(pl_emple::layout(), [](Row& row) { row.set(SALDO_ANT, 99); });
     company.append(pl_emple::layout(), {employee(4)});
+    const FolderState stored(company.folder());
+    clerk.click("CMD_Grabar");
+    EXPECT_EQ(clerk.dismiss(),
+              (Message{"El empleado 1-ZAPATA PEÑA fue modificado por otro usuario mientras usted "
+                       "registraba sus datos.\nNo se grabó nada: la pantalla muestra ahora lo que "
+                       "está grabado; revíselo y presione \"Grabar\" nuevamente.",
+                       "Saldo a favor del dependiente", Icon::stop}));
+    EXPECT_TRUE(FolderState(company.folder()) == stored);
+    EXPECT_THAT(clerk.column("Grid1", 3), ElementsAre("20.00", "", "99.00"));
+    EXPECT_EQ(clerk.text("TxtTotal"), "119.00");
+
+    clerk.fill("TxtBuscar", " peña\n1500.5\n");
     clerk.click("CMD_Grabar");
     EXPECT_THAT(clerk.notice(), testing::HasSubstr(" 4   NO FUE ENCONTRADO"));
     clerk.press("Space");

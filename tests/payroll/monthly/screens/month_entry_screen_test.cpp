@@ -33,6 +33,11 @@ protected:
         open("pl_pplanilla");
         clerk.fill("TxtUFV_FIN", "2.41");
     }
+    /// Those with which `computeTestMonth` computes March.
+    void fillTestUfvs() {
+        clerk.fill("TxtUFV_INI", testUfv(Date(2024, 2, 29)).toString(6));
+        clerk.fill("TxtUFV_FIN", testUfv(Date(2024, 3, 31)).toString(6));
+    }
     std::vector<std::string> cells(Column column) { return clerk.column("Grid1", column); }
     CycleState state() const { return CycleState(company.folder()); }
 };
@@ -158,22 +163,55 @@ TEST_F(MonthEntryScreen, AnAmountTooWideNamesTheEmployeeAndKeepsRowsAndEntries) 
 }
 
 TEST_F(MonthEntryScreen, RefusesToStoreEntriesOfAnEmployeeThatAnotherUserHasStoredMeanwhile) {
-    openWithUfvs();
+    open("pl_pplanilla");
+    fillTestUfvs();
     clerk.clickCell("Grid1", 1, commissions);
     clerk.type("5");
     computeTestMonth(company, 3, [](Row& row) {
-        if (row[NUMERO] == 1) row.set(FORMULARIO, 100);
+        if (row[NUMERO] == 1) row.set(BONO_OTRO, 100);
     });
     const FolderState stored(company.folder());
 
     clerk.press("Alt+P");
     EXPECT_EQ(clerk.dismiss(),
               (Message{"El empleado 1-ZAPATA fue modificado por otro usuario mientras usted "
-                       "registraba sus datos.\nNo se grabó nada: salga de la pantalla e ingrese "
-                       "nuevamente para ver los datos actuales.",
+                       "registraba sus datos.\nNo se grabó nada: la pantalla muestra ahora lo que "
+                       "está grabado; revíselo y presione \"Procesar Planilla\" nuevamente.",
                        "Proceso Mensual ", Icon::stop}));
     EXPECT_EQ(clerk.screen(), "pl_pplanilla");
     EXPECT_TRUE(FolderState(company.folder()) == stored);
+    EXPECT_EQ(cells(commissions)[1], "100.00");
+    EXPECT_EQ(clerk.text("TxtBono_Otro"), "100.00");
+
+    clerk.press("Alt+P");
+    clerk.waitUntil([&] { return clerk.screen() != "pl_pplanilla"; });
+    EXPECT_EQ(clerk.dismiss().text, "Proceso de la Planilla Concluido");
+    EXPECT_EQ(state().employees[0][BONO_OTRO], 100);
+}
+
+TEST_F(MonthEntryScreen, RefusesARunAfterAnotherUserHasStoredTheMonthsUfvsAndShowsThem) {
+    openWithUfvs();
+    clerk.clickCell("Grid1", 1, commissions);
+    clerk.type("5");
+    computeTestMonth(company, 3);  // with UFVs of its own
+    const FolderState stored(company.folder());
+
+    clerk.press("Alt+P");
+    EXPECT_EQ(clerk.dismiss(),
+              (Message{"Las UFV y la Fecha de Pago del mes de Marzo fueron modificadas por otro "
+                       "usuario mientras usted registraba sus datos.\nNo se grabó nada: la "
+                       "pantalla muestra ahora lo que está grabado; revíselo y presione "
+                       "\"Procesar Planilla\" nuevamente.",
+                       "Proceso Mensual ", Icon::stop}));
+    EXPECT_TRUE(FolderState(company.folder()) == stored);
+    EXPECT_EQ(clerk.text("TxtUFV_INI"), testUfv(Date(2024, 2, 29)).toString(6));
+    EXPECT_EQ(clerk.text("TxtUFV_FIN"), testUfv(Date(2024, 3, 31)).toString(6));
+
+    clerk.press("Alt+P");
+    clerk.waitUntil([&] { return clerk.screen() != "pl_pplanilla"; });
+    EXPECT_EQ(clerk.dismiss().text, "Proceso de la Planilla Concluido");
+    EXPECT_EQ(state().employees[0][BONO_OTRO], 5);
+    EXPECT_EQ(state().employees[0][UFV_FIN], testUfv(Date(2024, 3, 31)));
 }
 
 TEST_F(MonthEntryScreen, LeavesTheCompactionToALaterRunWhileAnotherUserHasTheRowsOpen) {
