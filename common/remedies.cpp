@@ -56,11 +56,12 @@ struct PutBack {
         std::vector<std::string> erased = erasures;
         for (const std::string& journal : journalsOf(folder, tables)) erased.push_back(journal);
         std::string words = them;
-        if (!copies.empty()) {
-            words += "copie en la carpeta " + folder.toString() + ' ' + listed(copies) +
-                     "; borre de ella " + theFiles(erased) + ", y vuelva a entrar";
-        } else {
+        if (copies.empty()) {
             words += "borre de la carpeta " + folder.toString() + ' ' + theFiles(erased);
+        } else {
+            words += "copie en la carpeta " + folder.toString() + ' ' + listed(copies);
+            if (!erased.empty()) words += "; borre de ella " + theFiles(erased);
+            words += ", y vuelva a entrar";
         }
         if (!afterwards.empty()) words += ": luego " + listed(afterwards);
         return words + '.';
@@ -125,6 +126,10 @@ void useRemedies() {
 
 std::string remedyInTree(const Folder& folder, const std::vector<std::string>& tables) {
     if (InstallTree(folder).templateFolder().exists()) return registerRemedy(folder, tables);
+    // The template is imported into nothing, and is its own model.
+    if (folder.isSameAs(InstallTree(folder.parent()).templateFolder())) {
+        return putBackACopy(folder, tables);
+    }
     return yearRemedy(folder, tables);
 }
 
