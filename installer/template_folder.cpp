@@ -1,6 +1,7 @@
 #include "installer/template_folder.h"
 
 #include "common/company_record.h"
+#include "common/remedies.h"
 #include "payroll/bonus/tables.h"
 #include "payroll/core/main_menu.h"
 #include "payroll/core/month_status.h"
@@ -46,11 +47,8 @@ Row parameters() {
 
 Rows tablesToImport() {
     Rows rows;
-    for (const Layout* table :
-         {&pl_emple::layout(), &pl_emplm::layout(), &pl_ctrlm::layout(), &pl_codig::layout(),
-          &pl_divi::layout(), &pl_planag::layout(), &cn_sucur::layout(), &cn_logo::layout(),
-          &cn_tc::layout(), &cn_ufv::layout()}) {
-        rows.push_back(rowOf(pl_dbfs::layout(), {{pl_dbfs::campo, table->name()}}));
+    for (const char* table : importedTables()) {
+        rows.push_back(rowOf(pl_dbfs::layout(), {{pl_dbfs::campo, table}}));
     }
     return rows;
 }

@@ -34,7 +34,9 @@ void beginYearAfresh(const Folder& folder) {
     }
 }
 
-void enter(const Rows& rows, NewFolder& folder, Table& table, TableLock& lock) {
+void enter(const Rows& rows, NewFolder& folder, CompanyRegister& companies, TableLock& lock) {
+    Table& table = companies.table();
+    companies.keepFormer();
     const std::uint32_t before = table.storedRowCount();
     const auto commit = [&] {
         table.append(rows);
@@ -66,7 +68,7 @@ Refusal addCompany(CompanyRegister& companies, const RegisterData& company, cons
     NewFolder folder(place);
     fillYearFolder(folder.draft().sub(row[SDIR2]).make(), place.parent().sub(row[DIR_FILES]), row,
                    waiting);
-    enter({titleRowFor(row), row}, folder, table, lock);
+    enter({titleRowFor(row), row}, folder, companies, lock);
     return std::nullopt;
 }
 
@@ -86,7 +88,7 @@ Refusal addFiscalYear(CompanyRegister& companies, const std::string& code,
     NewFolder folder(parent.sub(row[SDIR2]));
     fillYearFolder(folder.draft(), parent.sub(zeroPadded(neighbour, 4)), row, waiting);
     beginYearAfresh(folder.draft());
-    enter({row}, folder, table, lock);
+    enter({row}, folder, companies, lock);
     return std::nullopt;
 }
 

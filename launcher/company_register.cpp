@@ -1,5 +1,7 @@
 #include "launcher/company_register.h"
 
+#include "common/remedies.h"
+
 #include "platform/values/text.h"
 
 namespace xud {
@@ -59,6 +61,15 @@ Folder CompanyRegister::yearFolder(const std::string& sdir1x, const std::string&
     return install_.yearFolder(dir1x, sdir1x, sdir2x);
 }
 
+void CompanyRegister::keepFormer() const {
+    const Folder& root = install_.root();
+    const Folder former = root.sub(formerRegisterFolder).make();
+    for (const char* extension : {".DBF", ".CDX", ".FPT"}) {
+        const std::string file = table_.name() + extension;
+        if (root.hasFile(file)) root.copy(file, former);
+    }
+}
+
 RowFilter liveRowsOf(const std::string& code) {
     return [code](const Row& row) { return belongsTo(row, code) && !row[EMP_DELE]; };
 }
@@ -110,6 +121,7 @@ bool modifyCompany(CompanyRegister& companies, const std::string& code, const st
                    std::int64_t nit, const Waiting& waiting) {
     return writeLocked(companies.table(), waiting, [&] {
         if (!companies.titleRow(code)) return false;
+        companies.keepFormer();
         companies.table().update(liveRowsOf(code), [&](Row& row) {
             row.set(EMPRESA, name);
             row.set(RAZON_S, name);

@@ -44,6 +44,11 @@ public:
     /// A company-year folder, under the root that the first row names.
     Folder yearFolder(const std::string& sdir1x, const std::string& sdir2x) const;
 
+    /// Copies the register as it stands into the install root's folder `formerRegisterFolder`, so
+    /// that the user can put it back should the journal of the change about to be made be damaged:
+    /// no backup holds it. Under the register's lock, before every change of it.
+    void keepFormer() const;
+
 private:
     InstallTree install_;
     Table table_;

@@ -106,6 +106,7 @@ std::optional<Remains> deleteCompany(CompanyRegister& companies, const std::stri
         if (!title) return;
         company = companies.companyFolder(*title);
         copied = copyYears(*company, companies.liveYears(code), waiting);
+        companies.keepFormer();
         table.update(liveRowsOf(code), [](Row& row) { row.set(EMP_DELE, true); });
     });
     if (!company) return std::nullopt;

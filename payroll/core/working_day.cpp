@@ -3,22 +3,31 @@
 #include <algorithm>
 
 #include "payroll/core/tables.h"
+#include "platform/tables/damaged_step.h"
 
 namespace xud {
 namespace {
 
-void recordIn(Table& table, const DateField& dayField, Date day, const DecimalField& valueField,
-              Decimal value, const Waiting& waiting) {
-    if (value <= 0) return;
+std::optional<Table> unlessLeftAsItIs(const Folder& yearFolder, const Layout& layout) {
+    try {
+        return Table(yearFolder, layout);
+    } catch (const DamagedStep&) {
+        return std::nullopt;
+    }
+}
+
+void recordIn(std::optional<Table>& table, const DateField& dayField, Date day,
+              const DecimalField& valueField, Decimal value, const Waiting& waiting) {
+    if (value <= 0 || !table) return;
     const auto fill = [&](Row& row) {
         row.set(dayField, day);
         row.set(valueField, value);
     };
-    writeLocked(table, waiting, [&] {
-        if (table.updateFirst(where(dayField, day), fill)) return;
-        Row row = table.blankRow();
+    writeLocked(*table, waiting, [&] {
+        if (table->updateFirst(where(dayField, day), fill)) return;
+        Row row = table->blankRow();
         fill(row);
-        table.append(row);
+        table->append(row);
     });
 }
 
@@ -32,18 +41,21 @@ std::optional<Date> workingDate(const FiscalYear& year, Date today) {
 }
 
 DailyValues::DailyValues(const Folder& yearFolder)
-    : rates_(yearFolder, cn_tc::layout()), ufvs_(yearFolder, cn_ufv::layout()) {}
+    : rates_(unlessLeftAsItIs(yearFolder, cn_tc::layout())),
+      ufvs_(unlessLeftAsItIs(yearFolder, cn_ufv::layout())) {}
 
 Decimal DailyValues::exchangeRate(Date day) const {
     using namespace cn_tc;
+    if (!rates_) return 0;
     // Not through the tag: a damaged index must keep nobody out of the program.
-    Rows known = rates_.rows([&](const Row& row) { return row[Fecha] <= day && row[TC] > 0; });
+    Rows known = rates_->rows([&](const Row& row) { return row[Fecha] <= day && row[TC] > 0; });
     sortBy(known, {Fecha});
     return known.empty() ? 0 : known.back()[TC];
 }
 
 Ufv DailyValues::ufv(Date day) const {
-    const std::optional<Row> row = ufvs_.first(where(cn_ufv::Fecha, day));
+    if (!ufvs_) return 0;
+    const std::optional<Row> row = ufvs_->first(where(cn_ufv::Fecha, day));
     return row ? std::max<Ufv>(0, (*row)[cn_ufv::Ufv]) : 0;
 }
 

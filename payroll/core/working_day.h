@@ -11,7 +11,9 @@ namespace xud {
 /// no first day, or holds today and is of no known type.
 std::optional<Date> workingDate(const FiscalYear& year, Date today);
 
-/// The exchange rates and the UFVs of a company-year folder, one row to a day.
+/// The exchange rates and the UFVs of a company-year folder, one row to a day. A table whose last
+/// step was left as it is knows no value and keeps none: the start has told of it, and the import,
+/// which puts it back, is not to be kept out of reach by the login.
 class DailyValues {
 public:
     explicit DailyValues(const Folder& yearFolder);
@@ -25,8 +27,8 @@ public:
     void record(Date day, Decimal exchangeRate, Ufv ufv, const Waiting& waiting);
 
 private:
-    Table rates_;
-    Table ufvs_;
+    std::optional<Table> rates_;
+    std::optional<Table> ufvs_;
 };
 
 }  // namespace xud

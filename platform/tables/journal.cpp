@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/tables/bytes.h"
+#include "platform/tables/damaged_step.h"
 #include "platform/values/text.h"
 
 namespace xud {
@@ -180,26 +181,37 @@ bool leads(const Step& step, const Path& path) {
     return step.isShared() && step.tables.front() == tableOf(path);
 }
 
-std::string listed(const std::vector<std::string>& names) {
-    std::string list;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i != 0) list += i + 1 == names.size() ? " y " : ", ";
-        list += names[i];
-    }
-    return list;
-}
-
 /// The tables of a step may hold part of it, and nothing can tell which part: every reader is kept
-/// out of them until the user puts back a copy.
-Error stepDamaged(const Path& journal, std::string_view how, std::vector<std::string> tables) {
+/// out of them until the user puts them back as the program says.
+DamagedStep stepDamaged(FileSystem& system, const Path& journal, std::string_view how,
+                        std::vector<std::string> tables) {
     if (tables.empty()) tables.push_back(tableOf(journal));
     const bool one = tables.size() == 1;
-    return {Error::Kind::damaged,
-            "El archivo " + toText(journal) + " " + std::string(how) + ": los cambios de " +
+    return {"El archivo " + toText(journal) + " " + std::string(how) + ": los cambios de " +
                 (one ? "la tabla " : "las tablas ") + listed(tables) +
                 " pudieron quedar a medias, y no se sabe cómo deshacerlos. No se cambió " +
-                (one ? "la tabla" : "ninguna de ellas") +
-                "; recupere los datos del resguardo con \"Importa Datos\"."};
+                (one ? "la tabla" : "ninguna de ellas") + ". " +
+                remedyFor(Folder(journal.parent_path(), system), tables),
+            journal, tables};
+}
+
+/// A mark of our journals with a version that this one does not know: that version wrote it.
+bool isOfOtherVersion(std::string_view mark) {
+    if (mark.size() < markLength || !mark.starts_with(written.substr(0, 6))) return false;
+    const char version = mark[6];
+    return std::isdigit(static_cast<unsigned char>(version)) && version != written[6] &&
+           version != former[6];
+}
+
+/// Only the version that wrote it knows what it means, so its table stays as it is.
+DamagedStep ofOtherVersion(const Path& journal) {
+    const std::string table = tableOf(journal);
+    return {"El archivo " + toText(journal) +
+                " fue escrito por otra versión del sistema: actualice este programa a esa versión, "
+                "que sabe leerlo, y vuelva a entrar. No se cambió la tabla " +
+                table + ".",
+            journal,
+            {table}};
 }
 
 /// What a journal on the disk means for its table.
@@ -237,12 +249,15 @@ Verdict formerVerdict(FileSystem& system, const Path& path, std::string_view jou
 void checkTorn(FileSystem& system, const Path& path, std::string_view journal) {
     const std::optional<Step> step = stepOf(bodyOf(journal));
     if (!step || !step->names(tableOf(path)) || leads(*step, path) || !step->isShared()) {
-        throw stepDamaged(path, "está dañado", step ? step->tables : std::vector<std::string>{});
+        throw stepDamaged(system, path, "está dañado",
+                          step ? step->tables : std::vector<std::string>{});
     }
-    const std::string leader = bytesOf(system, journalNamed(path, step->tables.front()));
+    const Path leaderPath = journalNamed(path, step->tables.front());
+    const std::string leader = bytesOf(system, leaderPath);
+    if (isOfOtherVersion(markOf(leader))) throw ofOtherVersion(leaderPath);
     const std::optional<Step> led = stepOf(bodyOf(leader));
     if (!isVoid(markOf(leader)) || (led && led->number != step->number)) {
-        throw stepDamaged(path, "está dañado", step->tables);
+        throw stepDamaged(system, path, "está dañado", step->tables);
     }
 }
 
@@ -256,7 +271,7 @@ void checkBlank(FileSystem& system, const Path& path) {
         const std::optional<Step> step = stepOf(bodyOf(member));
         if (step && step->isShared() && step->tables.front() == tableOf(path) &&
             step->names(tableOf(other))) {
-            throw stepDamaged(path, "está en blanco", step->tables);
+            throw stepDamaged(system, path, "está en blanco", step->tables);
         }
     }
 }
@@ -273,17 +288,18 @@ void checkStep(FileSystem& system, const Path& path, const Step& step) {
         if (journal.empty()) {
             // Only the undoing of the step removes a member's journal while the leader's is there.
             if (isLeader || markOf(bytesOf(system, leader)) != undoing) {
-                throw stepDamaged(other, "no existe", step.tables);
+                throw stepDamaged(system, other, "no existe", step.tables);
             }
             continue;
         }
         const std::string_view mark = markOf(journal);
+        if (isOfOtherVersion(mark)) throw ofOtherVersion(other);
         const bool fits = mark == inForce || (isLeader && mark == undoing);
         const std::optional<Contents> its =
             fits ? contentsOf(bodyOf(journal), stepFile) : std::nullopt;
-        if (!its) throw stepDamaged(other, "está dañado", step.tables);
+        if (!its) throw stepDamaged(system, other, "está dañado", step.tables);
         if (its->step.number != step.number || its->step.tables != step.tables) {
-            throw stepDamaged(other, "es de otro cambio", step.tables);
+            throw stepDamaged(system, other, "es de otro cambio", step.tables);
         }
     }
 }
@@ -299,7 +315,8 @@ Verdict verdictOn(FileSystem& system, const Path& path, std::string_view journal
         return {};
     }
     if (isVoid(mark)) return {};
-    if (mark != inForce && mark != undoing) throw stepDamaged(path, "está dañado", {});
+    if (isOfOtherVersion(mark)) throw ofOtherVersion(path);
+    if (mark != inForce && mark != undoing) throw stepDamaged(system, path, "está dañado", {});
 
     Verdict verdict;
     verdict.contents = contentsOf(bodyOf(journal), fileCount);
@@ -315,13 +332,13 @@ Verdict verdictOn(FileSystem& system, const Path& path, std::string_view journal
     verdict.kind = Verdict::Kind::inForce;
     if (!step.isShared()) return verdict;
     if (!leads(step, path)) {
-        if (mark != inForce) throw stepDamaged(path, "está dañado", step.tables);
+        if (mark != inForce) throw stepDamaged(system, path, "está dañado", step.tables);
         const Path leaderPath = journalNamed(path, step.tables.front());
         const std::string leader = bytesOf(system, leaderPath);
         const std::optional<Step> led = stepOf(bodyOf(leader));
         if (isVoid(markOf(leader)) && led) {
             if (led->number != step.number)
-                throw stepDamaged(path, "es de otro cambio", step.tables);
+                throw stepDamaged(system, path, "es de otro cambio", step.tables);
             return {};
         }
         if (markOf(leader) == inForce) verdict.leaderToMark = leaderPath;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/tables/damaged_step.h"
 #include "platform/tables/tag_set.h"
 #include "platform/values/text.h"
 
@@ -289,11 +290,26 @@ std::vector<Error> Table::recoverIn(const Folder& folder) {
     const GateWait wait;
     std::vector<Error> untouched;
     const auto tell = [&](const Error& error) {
-        // Each table of a damaged step tells the same.
         const auto same = [&](const Error& told) {
             return told.what() == std::string_view(error.what());
         };
         if (std::ranges::none_of(untouched, same)) untouched.push_back(error);
+    };
+    // Each table of a damaged step tells of it, and one that cannot read the step names only
+    // itself: the user hears once of each journal, with all the tables that are known to be its.
+    std::vector<std::pair<DamagedStep, std::size_t>> damaged;
+    const auto tellDamage = [&](const DamagedStep& step) {
+        const Error told(step.kind(), step.what(), step.origin());
+        for (auto& [earlier, place] : damaged) {
+            if (earlier.journal() != step.journal() && earlier.tables() != step.tables()) continue;
+            if (step.tables().size() > earlier.tables().size()) {
+                earlier = step;
+                untouched[place] = told;
+            }
+            return;
+        }
+        damaged.emplace_back(step, untouched.size());
+        untouched.push_back(told);
     };
     for (std::string name : folder.files("*.JNL")) {
         name.erase(name.rfind('.'));
@@ -309,6 +325,8 @@ std::vector<Error> Table::recoverIn(const Folder& folder) {
             }
             const RangeLock gate = files->beginWriting();
             if (std::optional<Error> stray = files->strayJournal()) tell(*stray);
+        } catch (const DamagedStep& step) {
+            tellDamage(step);
         } catch (const Error& error) {
             if (error.kind() != Error::Kind::damaged) throw;
             tell(error);

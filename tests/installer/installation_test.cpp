@@ -6,7 +6,9 @@
 
 #include "common/company_record.h"
 #include "common/passwords.h"
+#include "common/remedies.h"
 #include "payroll/core/tables.h"
+#include "payroll/exchange/tables.h"
 #include "platform/system/process.h"
 #include "tests/support/company/test_company.h"
 #include "tests/support/faulty_file_system.h"
@@ -64,6 +66,18 @@ TEST(Installation, ANewTreeHasAnEmptyRegisterAndThePasswordsGivenButNoneInTheCle
         EXPECT_THAT(upper(fromCodePage(content)), testing::Not(testing::HasSubstr("CLAVE 0")))
             << path;
     }
+}
+
+TEST(Installation, TheTemplateListsForTheImportTablesThatItHolds) {
+    const TempFolder drive;
+    const InstallTree install = treeIn(drive);
+    completeTree(install, passwordOf);
+    std::vector<std::string> listed;
+    for (const Row& row : Table(install.templateFolder(), pl_dbfs::layout()).rows()) {
+        listed.push_back(trimmed(row[pl_dbfs::campo]));
+        EXPECT_TRUE(Table::exists(install.templateFolder(), listed.back())) << listed.back();
+    }
+    EXPECT_THAT(listed, testing::ElementsAreArray(importedTables()));
 }
 
 TEST(Installation, ARefusedPasswordLeavesNothingBehind) {

@@ -1,6 +1,7 @@
 #include "launcher/additions.h"
 
 #include "common/held_tables.h"
+#include "common/remedies.h"
 #include "payroll/employees/payroll_record.h"
 #include "payroll/monthly/payroll_opening.h"
 #include "tests/support/company/test_company.h"
@@ -230,7 +231,14 @@ protected:
         };
         const auto check = [&](bool failed) {
             if (failed && GetParam() != Fault::cutOff) {
-                EXPECT_EQ(filesUnder(install->root()), before);
+                // But for the copy that the register keeps of itself before a change.
+                const auto withoutCopy = [](std::map<std::string, std::size_t> files) {
+                    std::erase_if(files, [](const auto& file) {
+                        return file.first.starts_with(formerRegisterFolder);
+                    });
+                    return files;
+                };
+                EXPECT_EQ(withoutCopy(filesUnder(install->root())), withoutCopy(before));
             }
             if (failed && install->registerRows().size() != rowsAfter) add(install->open());
             const Rows rows = install->registerRows();

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "common/remedies.h"
 #include "common/screens/settings.h"
 #include "payroll/core/screens/login_screen.h"
 #include "payroll/core/start_up.h"
@@ -49,20 +50,25 @@ int run(const Folder& yearFolder, const std::function<void(PayrollWindow&)>& tie
     // waiting before any window is up. The program goes on after a table that it leaves as it is,
     // so that the user can put it back.
     setCommitWaiting(waitForOtherUser);
-    const std::optional<Context> context =
+    useRemedies();
+    const std::variant<Context, Hindrance> start =
         startIn(yearFolder, waitForOtherUser, [](const Error& error) {
             tell({error.what(), "Error del programa", Icon::stop});
         });
-    if (!context) return refuseFiscalYear();
+    if (const Hindrance* hindrance = std::get_if<Hindrance>(&start)) {
+        // After the damage has been told, the selector comes back, for the other fiscal years.
+        return *hindrance == Hindrance::noFirstDay ? refuseFiscalYear() : EXIT_FAILURE;
+    }
+    const Context& context = std::get<Context>(start);
     SET_OFF();
-    SET_ALL(context->install);
+    SET_ALL(context.install);
 
-    PayrollWindow window(*context);
+    PayrollWindow window(context);
     tieScreens(window);
     window.INPUT_();
     window.showMaximized();
 
-    const std::optional<Date> date = workingDate(context->year, today());
+    const std::optional<Date> date = workingDate(context.year, today());
     if (!date) return refuseFiscalYear();
     switch (openLogin(window, *date)) {
         case Answer::ok:

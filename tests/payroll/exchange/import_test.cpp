@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "common/remedies.h"
 #include "payroll/core/start_up.h"
 #include "payroll/core/tables.h"
 #include "payroll/employees/payroll_record.h"
@@ -151,10 +152,13 @@ TEST_F(Importing, ASourceLeftMidWriteIsReadWhole) {
 }
 
 TEST_F(Importing, PutsBackATableWhoseLastChangeCannotBeUndone) {
+    useRemedies();
     folder.write("PL_EMPLE.JNL", "XUDJNL2F" + std::string(40, 'Z'));  // in force, and damaged
     const std::string damaged = folder.toString() + "PL_EMPLE.JNL";
     EXPECT_THAT([&] { company.rows(pl_emple::layout()); },
-                ThrowsMessage<Error>(AllOf(HasSubstr(damaged), HasSubstr("\"Importa Datos\""))));
+                ThrowsMessage<Error>(
+                    AllOf(HasSubstr(damaged),
+                          HasSubstr("Recupere los datos del resguardo con \"Importa Datos\"."))));
     std::vector<std::string> told;
     startIn(folder, neverWaits, [&](const Error& error) { told.emplace_back(error.what()); });
     EXPECT_THAT(told, ElementsAre(HasSubstr(damaged)));

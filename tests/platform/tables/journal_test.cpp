@@ -1,5 +1,6 @@
 // What the next reader makes of the journals that a cut left, once they were copied or damaged.
 
+#include "platform/tables/damaged_step.h"
 #include "tests/platform/tables/people.h"
 #include "tests/support/error_matchers.h"
 #include "tests/support/faulty_file_system.h"
@@ -9,8 +10,9 @@ namespace xud {
 namespace {
 
 using ::testing::AllOf;
-using ::testing::Contains;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::Property;
 
 /// It takes part in no step of the others.
@@ -140,6 +142,11 @@ TEST_F(Journals, ThatCannotBeReadLeaveTheStepsTablesAsTheyAreAndSaySo) {
          [&](std::string& bytes) { bytes = otherStep.at("PEOPLE.JNL"); }},
         {"garbage in that of a table alone", alone, "PEOPLE.JNL", garble},
     };
+    // The program says how its tables are put back.
+    setRemedy([this](const Folder& where, const std::vector<std::string>& tables) {
+        EXPECT_EQ(where.path(), folder.path());
+        return "Copie " + listed(tables) + '.';
+    });
     for (const auto& tried : cases) {
         SCOPED_TRACE(tried.what);
         Files spoiled = tried.cut;
@@ -149,17 +156,52 @@ TEST_F(Journals, ThatCannotBeReadLeaveTheStepsTablesAsTheyAreAndSaySo) {
             spoiled.erase(tried.journal);
         }
         putFiles(folder, spoiled);
+        const std::string remedy =
+            tried.journal == std::string("PEOPLE.JNL") && &tried.cut == &alone
+                ? "No se cambió la tabla. Copie PEOPLE."
+                : "No se cambió ninguna de ellas. Copie AMIGOS, PEOPLE y "
+                  "VECINOS.";
         for (const Layout* layout : stepOfThree) {
             if (!spoiled.contains(layout->name() + ".JNL")) continue;
             for (const Access access : {Access::readOnly, Access::shared, Access::exclusive}) {
                 EXPECT_THAT([&] { Table(folder, *layout, access); },
-                            failsWith(Error::Kind::damaged, "\"Importa Datos\""))
+                            failsWith(Error::Kind::damaged, "cómo deshacerlos. "))
                     << layout->name();
             }
         }
         EXPECT_THAT(Table::recoverIn(folder),
-                    Contains(Property(&Error::what, HasSubstr("\"Importa Datos\""))));
+                    ElementsAre(Property(&Error::what,
+                                         AllOf(HasSubstr(tried.journal), HasSubstr(remedy)))));
         EXPECT_TRUE(tablesIn(filesIn(folder)) == tablesIn(spoiled)) << "a table was written";
+    }
+    setRemedy({});
+}
+
+TEST_F(Journals, OfAnotherVersionLeaveTheirTablesAsTheyAreAndSaySo) {
+    const Files step = cutInForce(writeTogether, "AMIGOS.JNL");
+    const Files alone = cutInForce(writeAlone, "PEOPLE.JNL");
+    const struct {
+        const Files& cut;
+        const char* journal;
+    } cases[] = {{step, "AMIGOS.JNL"}, {step, "VECINOS.JNL"}, {alone, "PEOPLE.JNL"}};
+    for (const auto& tried : cases) {
+        SCOPED_TRACE(tried.journal);
+        Files later = tried.cut;
+        later.at(tried.journal).replace(0, 8, "XUDJNL3F");
+        putFiles(folder, later);
+        const std::string told = "El archivo " + folder.toString() + tried.journal +
+                                 " fue escrito por otra versión del sistema: actualice este "
+                                 "programa a esa versión";
+        for (const Layout* layout : stepOfThree) {
+            if (!later.contains(layout->name() + ".JNL")) continue;
+            EXPECT_THAT([&] { Table(folder, *layout, Access::shared); },
+                        failsWith(Error::Kind::damaged, told))
+                << layout->name();
+        }
+        const std::vector<Error> untouched = Table::recoverIn(folder);
+        EXPECT_THAT(untouched, ElementsAre(Property(&Error::what, HasSubstr(told))));
+        EXPECT_THAT(untouched.front().what(), Not(HasSubstr("resguardo")));
+        EXPECT_TRUE(tablesIn(filesIn(folder)) == tablesIn(later)) << "a table was written";
     }
 }
 
