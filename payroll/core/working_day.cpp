@@ -11,7 +11,7 @@ namespace {
 struct DailyFields {
     DateField day;
     DecimalField value;
-    const char* what;  ///< With its article, for a message.
+    const char* what = nullptr;  ///< With its article, for a message.
 };
 
 const DailyFields rates{cn_tc::Fecha, cn_tc::TC, "El Tipo de Cambio"};

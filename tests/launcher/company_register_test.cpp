@@ -54,11 +54,11 @@ protected:
 
 TEST_F(ModifyCompany, StoresWhatTheFormChangedAndKeepsWhatAnotherLauncherStoredMeanwhile) {
     const struct {
-        const char* story;
+        const char* story = nullptr;
         std::string otherName;
-        std::int64_t otherNit;
+        std::int64_t otherNit = 0;
         std::string typedName;
-        std::int64_t typedNit;
+        std::int64_t typedNit = 0;
         std::pair<std::string, std::int64_t> stored;
     } cases[] = {
         {"the other the NIT, this the name", "Illimani", 77, "Illampu", nit, {"Illampu", 77}},
@@ -85,11 +85,8 @@ TEST_F(ModifyCompany, StoresNothingWhereBothChangedOneValueEachTheirOwnWay) {
     const SaveRefusal refused = save("Huayna Potosí", 77, filled);
     ASSERT_TRUE(refused);
     EXPECT_TRUE(refused->fillAnew);
-    EXPECT_EQ(refused->message,
-              (Message{"La empresa 01 Illampu fue modificada por otro usuario mientras usted "
-                       "registraba sus datos.\nNo se grabó nada: la pantalla muestra ahora lo que "
-                       "está grabado; revíselo y presione \"Aceptar\" nuevamente.",
-                       "Modificación de Datos", Icon::stop}));
+    EXPECT_EQ(refused->message, changedMeanwhile("La empresa 01 Illampu fue modificada", "Aceptar",
+                                                 "Modificación de Datos"));
     EXPECT_EQ(filesUnder(install.root()), before);
 }
 

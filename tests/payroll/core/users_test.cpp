@@ -29,10 +29,10 @@ TEST(Users, SavedRightsKeepTheTicksThatAnotherUserSavedSinceTheScreenWasFilled) 
     const Table options =
         Table::create(folder, cn_opcio::layout(), Rows(4, Row(cn_opcio::layout())));
     const struct {
-        const char* filled;
-        const char* savedMeanwhile;
-        const char* ticked;  ///< On the screen, as the clerk left it.
-        const char* stored;
+        const char* filled = nullptr;
+        const char* savedMeanwhile = nullptr;
+        const char* ticked = nullptr;  ///< On the screen, as the clerk left it.
+        const char* stored = nullptr;
     } cases[] = {
         {"0011", "0011", "1000", "1000"},  // nobody else: the screen's ticks, whole
         {"0011", "0101", "1011", "1101"},  // each their own option
@@ -40,20 +40,22 @@ TEST(Users, SavedRightsKeepTheTicksThatAnotherUserSavedSinceTheScreenWasFilled) 
         {"", "0101", "1000", "1101"},      // a new user's, and another's save
         {"0011", "01", "0011", "0100"},    // a shorter string, as from elsewhere
     };
-    for (const auto& [filled, savedMeanwhile, ticked, stored] : cases) {
-        SCOPED_TRACE(std::string(filled) + " " + savedMeanwhile + " " + ticked);
-        const Row ana = rowOf(layout(), {{usuario, "Ana"}, {clave1, filled}, {no_usuario, 3}});
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(each.filled) + " " + each.savedMeanwhile + " " + each.ticked);
+        const Row ana = rowOf(layout(), {{usuario, "Ana"}, {clave1, each.filled}, {no_usuario, 3}});
         Table users = Table::create(folder, layout(), {ana});
         const Rows shown = rightsOf(ana, options);
-        const std::vector<FilledRow> asFilled = filledRights(shown);
-        writeAlone(users,
-                   [&] { users.updateAll([&](Row& row) { row.set(clave1, savedMeanwhile); }); });
+        const std::vector<FilledRow> filled = filledRights(shown);
+        writeAlone(users, [&] {
+            users.updateAll([&](Row& row) { row.set(clave1, each.savedMeanwhile); });
+        });
 
-        Rows typed = shown;
-        for (std::size_t k = 0; k < typed.size(); ++k)
-            typed[k].set(cn_opcio::UNO_CERO, ticked[k] - '0');
-        saveRights(users, ana, typed, asFilled, neverWaits);
-        EXPECT_EQ(users.first().value()[clave1], stored);
+        Rows ticked = shown;
+        for (std::size_t k = 0; k < ticked.size(); ++k) {
+            ticked[k].set(cn_opcio::UNO_CERO, each.ticked[k] - '0');
+        }
+        saveRights(users, ana, ticked, filled, neverWaits);
+        EXPECT_EQ(users.first().value()[clave1], each.stored);
     }
 }
 

@@ -64,11 +64,11 @@ TEST(DailyValues, ADayKeepsOneRowWhichAZeroLeavesAlone) {
 TEST(DailyValues, ALoginKeepsTheRateThatAnotherRecordedForItsDayUnlessItChangedItToo) {
     // The login shows 6.96, the rate of the 1st, for the 10th, which has none.
     const struct {
-        const char* story;
+        const char* story = nullptr;
         Decimal recordedMeanwhile;  ///< For the 10th, by another login; 0 for none.
         Decimal typed;
         Decimal recorded;
-        bool refused;
+        bool refused = false;
     } cases[] = {
         {"nobody else", 0, 7.10_dec, 7.10_dec, false},
         {"left as shown", 7_dec, 6.96_dec, 7_dec, false},
@@ -107,11 +107,8 @@ TEST(DailyValues, ARefusalOfOneValueRecordsNeitherAndKeepsTheOtherAsTyped) {
     const SaveRefusal refused = values.record(typed, filled, neverWaits);
     ASSERT_TRUE(refused);
     EXPECT_TRUE(refused->fillAnew);
-    EXPECT_EQ(refused->message,
-              (Message{"El Tipo de Cambio del 10/05/2024 fue modificado por otro usuario mientras "
-                       "usted registraba sus datos.\nNo se grabó nada: la pantalla muestra ahora "
-                       "lo que está grabado; revíselo y presione \"Aceptar\" nuevamente.",
-                       "Fecha del Comprobante", Icon::stop}));
+    EXPECT_EQ(refused->message, changedMeanwhile("El Tipo de Cambio del 10/05/2024 fue modificado",
+                                                 "Aceptar", "Fecha del Comprobante"));
     EXPECT_EQ(typed.exchangeRate, 7);
     EXPECT_EQ(typed.ufv, 2.5_dec);
     EXPECT_EQ(company.rows(cn_tc::layout()), rates);
@@ -119,9 +116,10 @@ TEST(DailyValues, ARefusalOfOneValueRecordsNeitherAndKeepsTheOtherAsTyped) {
 
     recordAlone(values, may(10), {0, 2.4_dec});
     DayValues both{7.10_dec, 2.5_dec};
-    EXPECT_THAT(values.record(both, filled, neverWaits)->message.text,
-                ::testing::StartsWith("El Tipo de Cambio y el Indice UFV del 10/05/2024 fueron "
-                                      "modificados por otro usuario"));
+    EXPECT_EQ(
+        values.record(both, filled, neverWaits)->message,
+        changedMeanwhile("El Tipo de Cambio y el Indice UFV del 10/05/2024 fueron modificados",
+                         "Aceptar", "Fecha del Comprobante"));
 }
 
 TEST(DailyValues, AloneRecordsWhatTheValuesWrittenStraightIntoTheirRowsLeave) {
