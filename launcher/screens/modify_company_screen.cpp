@@ -53,10 +53,10 @@ void ModifyCompanyScreen::accept() {
     });
     if (!refused) return conclude();
     if (!refused->fillAnew) return giveUp(refused->message);
-    tell(refused->message);
     const std::optional<Row> title = register_.titleRow(TxtCod_Emp);
     if (!title) return giveUp(noCompanyToModify);
     fill(*title);
+    tell(refused->message);
     txtempresa.setFocus();
 }
 

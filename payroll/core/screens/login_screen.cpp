@@ -95,11 +95,10 @@ void LoginScreen::admit(const Row& user) {
     using namespace cn_opcio;
     DayValues typed = typedValues();
     if (const SaveRefusal refused = dailyValues_.record(typed, filled_.value(), waitForOtherUser)) {
-        tell(refused->message);
         lookUpValues();
         txttasa.setValue(typed.exchangeRate);
         TxtUFV.setValue(typed.ufv);
-        return;
+        return tell(refused->message);
     }
     for (const Row& right : rightsOf(user, options_)) {
         payroll_.setBarAvailable(trimmed(right[nom_bar]), static_cast<int>(right[no_bar]),
