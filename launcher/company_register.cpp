@@ -117,17 +117,29 @@ Row titleRowFor(Row firstYear) {
     return firstYear;
 }
 
-bool modifyCompany(CompanyRegister& companies, const std::string& code, const std::string& name,
-                   std::int64_t nit, const Waiting& waiting) {
-    return writeLocked(companies.table(), waiting, [&] {
-        if (!companies.titleRow(code)) return false;
+Row nameAndNit(const std::string& name, std::int64_t nit) {
+    static const Layout modified("EMPRESAS", {EMPRESA, NO_RUC});
+    return rowOf(modified, {{EMPRESA, name}, {NO_RUC, nit}});
+}
+
+SaveRefusal modifyCompany(CompanyRegister& companies, const std::string& code, const Row& typed,
+                          const FilledRow& filled, const Waiting& waiting) {
+    return writeLocked(companies.table(), waiting, [&]() -> SaveRefusal {
+        const std::optional<Row> now = companies.titleRow(code);
+        if (!now) return Unsaved{noCompanyToModify};
+        const FilledRow::Save save = filled.against(*now, typed);
+        if (!save.mayStore()) {
+            return storedMeanwhile(
+                "La empresa " + code + " " + trimmed((*now)[EMPRESA]) + " fue modificada",
+                "Aceptar", noCompanyToModify.title);
+        }
         companies.keepFormer();
         companies.table().update(liveRowsOf(code), [&](Row& row) {
-            row.set(EMPRESA, name);
-            row.set(RAZON_S, name);
-            row.set(NO_RUC, nit);
+            row.set(EMPRESA, save.typed[EMPRESA]);
+            row.set(RAZON_S, save.typed[EMPRESA]);
+            row.set(NO_RUC, save.typed[NO_RUC]);
         });
-        return true;
+        return std::nullopt;
     });
 }
 

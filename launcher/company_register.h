@@ -6,6 +6,7 @@
 #include "common/company_record.h"
 #include "common/install_tree.h"
 #include "common/lock_retry.h"
+#include "platform/tables/filled_row.h"
 
 namespace xud {
 
@@ -63,9 +64,19 @@ int startYearOf(const Row& row);
 Row newYearRow(const std::string& code, const RegisterData& company, const FiscalYear& year);
 Row titleRowFor(Row firstYear);
 
-/// Changes the name and the NIT in the register; the company-year records keep theirs. False when
-/// the company is not live.
-bool modifyCompany(CompanyRegister& companies, const std::string& code, const std::string& name,
-                   std::int64_t nit, const Waiting& waiting);
+/// The modification's refusal of a company that is not live.
+inline const Message noCompanyToModify{"No existen datos de la empresa ", "Modificación de Datos",
+                                       Icon::information};
+
+/// The name and the NIT, which are what the form that modifies a company shows and takes.
+Row nameAndNit(const std::string& name, std::int64_t nit);
+
+/// Changes the name and the NIT in the register; the company-year records keep theirs. `typed` is
+/// what `nameAndNit` made of the form, which was filled from the company's title row as `filled`:
+/// of the two, it stores what the form changed, and keeps what another user stored meanwhile;
+/// where both changed one, it stores nothing. Refuses with `noCompanyToModify` when the company is
+/// not live.
+SaveRefusal modifyCompany(CompanyRegister& companies, const std::string& code, const Row& typed,
+                          const FilledRow& filled, const Waiting& waiting);
 
 }  // namespace xud

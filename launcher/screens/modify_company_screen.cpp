@@ -1,6 +1,7 @@
 #include "launcher/screens/modify_company_screen.h"
 
 #include "common/screens/settings.h"
+#include "platform/forms/messages.h"
 
 namespace xud {
 namespace {
@@ -16,9 +17,6 @@ const Wording wording{
                 "Modificacion de datos de una Empresa o Intitución", Icon::information},
 };
 
-const Message companyGone{"No existen datos de la empresa ", "Modificación de Datos",
-                          Icon::information};
-
 }  // namespace
 
 ModifyCompanyScreen::ModifyCompanyScreen(CompanyRegister& companies, std::string code)
@@ -30,23 +28,36 @@ ModifyCompanyScreen::ModifyCompanyScreen(CompanyRegister& companies, std::string
 
 void ModifyCompanyScreen::opened() {
     const std::optional<Row> title = register_.titleRow(TxtCod_Emp);
-    if (!title) return giveUp(companyGone);
-    showCompany(RegisterData::of(*title));
+    if (!title) return giveUp(noCompanyToModify);
+    fill(*title);
     Spinner1.setValue(startYearOf(*title));
     showPeriodOf(*title);
 }
 
+void ModifyCompanyScreen::fill(const Row& title) {
+    showCompany(RegisterData::of(title));
+    filled_.emplace(title, typed());
+}
+
+Row ModifyCompanyScreen::typed() const {
+    return nameAndNit(txtempresa.trimmedValue(), txtno_ruc.whole());
+}
+
 void ModifyCompanyScreen::accept() {
     if (!confirmed()) return;
-    if (!register_.titleRow(TxtCod_Emp)) return giveUp(companyGone);
+    if (!register_.titleRow(TxtCod_Emp)) return giveUp(noCompanyToModify);
     if (!isFilledIn(Spinner1.value() != 0)) return;
 
-    const bool modified = processing([&] {
-        return modifyCompany(register_, TxtCod_Emp, txtempresa.trimmedValue(), txtno_ruc.whole(),
-                             waitForOtherUser);
+    const SaveRefusal refused = processing([&] {
+        return modifyCompany(register_, TxtCod_Emp, typed(), filled_.value(), waitForOtherUser);
     });
-    if (!modified) return giveUp(companyGone);
-    conclude();
+    if (!refused) return conclude();
+    if (!refused->fillAnew) return giveUp(refused->message);
+    const std::optional<Row> title = register_.titleRow(TxtCod_Emp);
+    if (!title) return giveUp(noCompanyToModify);
+    fill(*title);
+    tell(refused->message);
+    txtempresa.setFocus();
 }
 
 }  // namespace xud

@@ -32,6 +32,15 @@ void setWhole(Row& user, const TextField& field, const std::string& value,
                 what + " no cabe en el campo " + std::string(field.name()) + " de USUARIO.");
 }
 
+/// The rows of `rights`, each ticked where the user's rights allow it.
+Rows ticked(Rows rights, const Row& user) {
+    const std::string binario_ = toCodePage(trimmed(user[clave1]));
+    for (std::size_t k = 0; k < rights.size(); ++k) {
+        rights[k].set(UNO_CERO, k < binario_.size() && binario_[k] == '1' ? 1 : 0);
+    }
+    return rights;
+}
+
 }  // namespace
 
 bool hasFixedRights(const Row& user) {
@@ -74,18 +83,28 @@ Refusal addUser(Table& users, const std::string& name, const std::string& passwo
 }
 
 Rows rightsOf(const Row& user, const Table& options) {
-    const std::string binario_ = toCodePage(trimmed(user[clave1]));
-    Rows rights = copyAs(cn_opcio::layout(), options.rows());
-    for (std::size_t k = 0; k < rights.size(); ++k) {
-        rights[k].set(UNO_CERO, k < binario_.size() && binario_[k] == '1' ? 1 : 0);
-    }
-    return rights;
+    return ticked(copyAs(cn_opcio::layout(), options.rows()), user);
 }
 
-void saveRights(Table& users, const Row& user, const Rows& rights, const Waiting& waiting) {
-    std::string digits;
-    for (const Row& right : rights) digits += right[UNO_CERO] == 1 ? '1' : '0';
+std::vector<FilledRow> filledRights(const Rows& rights) {
+    const auto ticks = std::make_shared<const std::vector<Field>>(std::vector<Field>{UNO_CERO});
+    std::vector<FilledRow> filled;
+    filled.reserve(rights.size());
+    for (const Row& right : rights) filled.emplace_back(right, right, ticks);
+    return filled;
+}
+
+void saveRights(Table& users, const Row& user, const Rows& rights,
+                const std::vector<FilledRow>& filled, const Waiting& waiting) {
     writeLocked(users, waiting, [&] {
+        const std::optional<Row> now = users.first(namedExactlyAs(user));
+        if (!now) return;
+        const Rows stored = ticked(rights, *now);
+        std::string digits;
+        for (std::size_t k = 0; k < rights.size(); ++k) {
+            const FilledRow::Save save = filled.at(k).against(stored[k], rights[k]);
+            digits += save.typed[UNO_CERO] == 1 ? '1' : '0';
+        }
         users.update(namedExactlyAs(user),
                      [&](Row& row) { setWhole(row, clave1, digits, "La lista de accesos"); });
     });

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/lock_retry.h"
+#include "platform/tables/filled_row.h"
 #include "platform/values/message.h"
 
 namespace xud {
@@ -23,9 +24,17 @@ Refusal addUser(Table& users, const std::string& name, const std::string& passwo
 
 /// The rows of CN_OPCIO, with `UNO_CERO` 1 where the user's rights allow the row and else 0.
 Rows rightsOf(const Row& user, const Table& options);
+/// What a screen filled with the rows of `rightsOf` is to know of them: option by option, the tick
+/// as stored and as shown.
+std::vector<FilledRow> filledRights(const Rows& rights);
 
 // These act on every row that has exactly the name of `user`.
-void saveRights(Table& users, const Row& user, const Rows& rights, const Waiting& waiting);
+
+/// One digit for each row of `rights`, from a screen filled as `filled`: of each option it stores
+/// the tick that the screen changed, and keeps the one that another user stored meanwhile. A tick
+/// has two values, so two users who changed one have changed it alike.
+void saveRights(Table& users, const Row& user, const Rows& rights,
+                const std::vector<FilledRow>& filled, const Waiting& waiting);
 void deleteUser(Table& users, const Row& user, const Waiting& waiting);
 
 }  // namespace xud

@@ -4,12 +4,27 @@
 
 #include "common/fiscal_year.h"
 #include "common/lock_retry.h"
+#include "platform/tables/filled_row.h"
 
 namespace xud {
 
 /// Today when it lies within the fiscal year, else the year's first day. Nothing when the year has
 /// no first day, or holds today and is of no known type.
 std::optional<Date> workingDate(const FiscalYear& year, Date today);
+
+/// The two values of a day.
+struct DayValues {
+    Decimal exchangeRate;
+    Ufv ufv;
+};
+
+/// What a screen that shows the values of a day was filled with: each as the day's row held it, and
+/// as the screen showed it, which may be the rate of an earlier day.
+struct FilledDay {
+    Date day;
+    FilledRow rate;
+    FilledRow ufv;
+};
 
 /// The exchange rates and the UFVs of a company-year folder, one row to a day. A table whose last
 /// step was left as it is knows no value and keeps none: the start has told of it, and the import,
@@ -23,8 +38,14 @@ public:
     /// The UFV of that very day; 0 when there is none.
     Ufv ufv(Date day) const;
 
-    /// A value of 0 is not recorded, and leaves the one that the day has.
-    void record(Date day, Decimal exchangeRate, Ufv ufv, const Waiting& waiting);
+    /// For a screen that has just shown these values for the day.
+    FilledDay filled(Date day, const DayValues& shown) const;
+    /// Records the values of the day of `filled`. A value of 0 is not recorded, and leaves the one
+    /// that the day has; so does one that the screen left as shown, where another user has recorded
+    /// the day's since. Where both have changed one, each their own way, nothing is recorded, and
+    /// `typed` becomes what the screen is to show once it is filled anew: that value as stored,
+    /// and the other as it would have been recorded.
+    SaveRefusal record(DayValues& typed, const FilledDay& filled, const Waiting& waiting);
 
 private:
     std::optional<Table> rates_;

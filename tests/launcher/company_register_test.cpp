@@ -13,6 +13,15 @@ namespace {
 
 using ::testing::IsEmpty;
 
+/// As the launcher's form saves a company that it was filled with just now.
+SaveRefusal modifyAsFilledNow(CompanyRegister& companies, const std::string& name,
+                              std::int64_t nit) {
+    const Row title = companies.titleRow("01").value();
+    const FilledRow filled(title, nameAndNit(trimmed(title[empresas::EMPRESA]),
+                                             title[empresas::NO_RUC]));
+    return modifyCompany(companies, "01", nameAndNit(name, nit), filled, neverWaits);
+}
+
 /// The files of the register as they lie in a folder.
 std::map<std::string, std::string> registerIn(const Folder& folder) {
     std::map<std::string, std::string> files;
@@ -38,7 +47,7 @@ TEST(FormerRegister, IsKeptBeforeEveryChangeOfTheRegister) {
         {"a modification",
          [&] {
              CompanyRegister companies = install.open();
-             modifyCompany(companies, "01", "PEÑA S.A.", 555, neverWaits);
+             modifyAsFilledNow(companies, "PEÑA S.A.", 555);
          }},
         {"a deletion",
          [&] {
@@ -68,7 +77,7 @@ TEST(FormerRegister, PutsBackTheRegisterWhenTheJournalOfAChangeIsDamaged) {
         Fault::cutOff, [&] { sound.restoreIn(root); },
         [&](FileSystem& system) {
             CompanyRegister companies(InstallTree(Folder(root.path(), system)));
-            modifyCompany(companies, "01", "PEÑA S.A.", 555, neverWaits);
+            modifyAsFilledNow(companies, "PEÑA S.A.", 555);
         },
         [&](bool) {
             if (!cut && root.hasFile("EMPRESAS.JNL") &&
@@ -96,7 +105,7 @@ TEST(FormerRegister, PutsBackTheRegisterWhenTheJournalOfAChangeIsDamaged) {
     root.erase("EMPRESAS.JNL");
     EXPECT_EQ(install.registerRows(), rows);
     CompanyRegister companies = install.open();
-    EXPECT_TRUE(modifyCompany(companies, "01", "PEÑA S.A.", 555, neverWaits));
+    EXPECT_FALSE(modifyAsFilledNow(companies, "PEÑA S.A.", 555));
     EXPECT_EQ(install.open().titleRow("01").value()[empresas::NO_RUC], 555);
     EXPECT_THAT(root.files("*.JNL"), IsEmpty());
 }

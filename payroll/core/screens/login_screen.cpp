@@ -64,6 +64,7 @@ Check LoginScreen::dateInFiscalYear() const {
 void LoginScreen::lookUpValues() {
     txttasa.setValue(dailyValues_.exchangeRate(txtFecha.value()));
     TxtUFV.setValue(dailyValues_.ufv(txtFecha.value()));
+    filled_ = dailyValues_.filled(txtFecha.value(), typedValues());
 }
 
 void LoginScreen::accept() {
@@ -92,11 +93,17 @@ void LoginScreen::refuse(const char* text) {
 
 void LoginScreen::admit(const Row& user) {
     using namespace cn_opcio;
+    DayValues typed = typedValues();
+    if (const SaveRefusal refused = dailyValues_.record(typed, filled_.value(), waitForOtherUser)) {
+        lookUpValues();
+        txttasa.setValue(typed.exchangeRate);
+        TxtUFV.setValue(typed.ufv);
+        return tell(refused->message);
+    }
     for (const Row& right : rightsOf(user, options_)) {
         payroll_.setBarAvailable(trimmed(right[nom_bar]), static_cast<int>(right[no_bar]),
                                  right[UNO_CERO] == 1);
     }
-    dailyValues_.record(txtFecha.value(), txttasa.value(), TxtUFV.value(), waitForOtherUser);
     payroll_.setCaption(context_.empresa_ + "     GESTION: " + context_.gestion_ + "  (" +
                         context_.year.span(" AL ") + ")");
     finish();

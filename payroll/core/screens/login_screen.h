@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "common/passwords.h"
 #include "payroll/core/screens/payroll_window.h"
 #include "payroll/core/tables.h"
@@ -17,6 +19,7 @@ public:
 private:
     Check dateInFiscalYear() const;
     void lookUpValues();
+    DayValues typedValues() const { return {txttasa.value(), TxtUFV.value()}; }
     void accept();
     void refuse(const char* text);
     void admit(const Row& user);
@@ -24,6 +27,8 @@ private:
     PayrollWindow& payroll_;
     const Context& context_ = payroll_.context();
     DailyValues dailyValues_{context_.folder};
+    /// What the boxes of the exchange rate and the UFV were last filled with.
+    std::optional<FilledDay> filled_;
     Table users_{context_.folder, usuarios::layout()};
     Table options_{context_.folder, cn_opcio::layout()};
 

@@ -59,6 +59,7 @@ void RightsScreen::select(const Row& user) {
         return;
     }
     CN_OPCIY = rightsOf(user, options_);
+    filled_ = filledRights(CN_OPCIY);
     selected_ = user;
     txtnom_usue.setValue(trimmed(user[usuarios::usuario]));
     txtno_usue.setValue(user[usuarios::no_usuario]);
@@ -80,7 +81,7 @@ void RightsScreen::applyToPayrollModule() {
 
 void RightsScreen::save() {
     if (txtnom_usue.isBlank()) return tell({"Seleccione Usuario ", "Usuario"});
-    saveRights(users_, selected_.value(), CN_OPCIY, waitForOtherUser);
+    saveRights(users_, selected_.value(), CN_OPCIY, filled_, waitForOtherUser);
     finish();
 }
 

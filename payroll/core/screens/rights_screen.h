@@ -8,6 +8,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/choices.h"
 #include "platform/forms/grid.h"
+#include "platform/tables/filled_row.h"
 
 namespace xud {
 
@@ -30,6 +31,8 @@ private:
     std::optional<Row> selected_;
     /// The rights of the selected user. They outlast the grid's rows, which a refused user blanks.
     Rows CN_OPCIY;
+    /// Those rights as the grid was filled with them.
+    std::vector<FilledRow> filled_;
 
     ListBox List1{"List1"};
     TextBox txtnom_usue{"txtnom_usue", usuarios::usuario.width()};

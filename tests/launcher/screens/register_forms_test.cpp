@@ -158,6 +158,32 @@ TEST_F(RegisterForms, ModifyChangesNameAndNitOfTheCompanysRowsAlone) {
     EXPECT_EQ(readCompanyRecord(install.at("01-EMPRE/2017"))[EMPRESA], "Illimani");
 }
 
+TEST_F(RegisterForms, ModifyKeepsWhatAnotherLauncherStoredAndShowsItWhenBothChangedIt) {
+    clerk.click("CMD_Mod_Emp");
+    changeFirstCompany([](Row& row) {
+        row.set(EMPRESA, "Illampu");
+        row.set(RAZON_S, "Illampu");
+    });
+    clerk.type("Huayna Potosí\n88");
+    EXPECT_EQ(accept(), (Message{"La empresa 01 Illampu fue modificada por otro usuario mientras "
+                                 "usted registraba sus datos.\nNo se grabó nada: la pantalla "
+                                 "muestra ahora lo que está grabado; revíselo y presione "
+                                 "\"Aceptar\" nuevamente.",
+                                 "Modificación de Datos", Icon::stop}));
+    EXPECT_EQ(clerk.text("txtempresa") + ' ' + clerk.text("txtno_ruc"), "Illampu 1020304025");
+    EXPECT_EQ(clerk.focus(), "txtempresa");
+    EXPECT_EQ(install.registerRows().front()[NO_RUC], 1020304025);
+
+    changeFirstCompany([](Row& row) { row.set(NO_RUC, 55); });
+    clerk.fill("txtempresa", "Huayna Potosí");
+    EXPECT_THAT(accept().text, StartsWith("Reinicie"));
+    for (const Row& row : install.registerRows()) {
+        if (row[COD_EMP] != "01") continue;
+        EXPECT_EQ(row[EMPRESA] + ' ' + row[RAZON_S], "Huayna Potosí Huayna Potosí");
+        EXPECT_EQ(row[NO_RUC], 55);
+    }
+}
+
 TEST_F(RegisterForms, DeleteAsksTwiceAndNamesWhatItCouldNotErase) {
     install.at("01-EMPRE/2017/IMPORTAR").make();
     clerk.click("CMD_Del_Emp");

@@ -24,6 +24,41 @@ TEST(Users, OnlyAOneAtItsPlaceGivesARight) {
     }
 }
 
+TEST(Users, SavedRightsKeepTheTicksThatAnotherUserSavedSinceTheScreenWasFilled) {
+    const TempFolder folder;
+    const Table options =
+        Table::create(folder, cn_opcio::layout(), Rows(4, Row(cn_opcio::layout())));
+    const struct {
+        const char* filled = nullptr;
+        const char* savedMeanwhile = nullptr;
+        const char* ticked = nullptr;  ///< On the screen, as the clerk left it.
+        const char* stored = nullptr;
+    } cases[] = {
+        {"0011", "0011", "1000", "1000"},  // nobody else: the screen's ticks, whole
+        {"0011", "0101", "1011", "1101"},  // each their own option
+        {"0011", "0101", "0101", "0101"},  // both the same
+        {"", "0101", "1000", "1101"},      // a new user's, and another's save
+        {"0011", "01", "0011", "0100"},    // a shorter string, as from elsewhere
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(each.filled) + " " + each.savedMeanwhile + " " + each.ticked);
+        const Row ana = rowOf(layout(), {{usuario, "Ana"}, {clave1, each.filled}, {no_usuario, 3}});
+        Table users = Table::create(folder, layout(), {ana});
+        const Rows shown = rightsOf(ana, options);
+        const std::vector<FilledRow> filled = filledRights(shown);
+        writeAlone(users, [&] {
+            users.updateAll([&](Row& row) { row.set(clave1, each.savedMeanwhile); });
+        });
+
+        Rows ticked = shown;
+        for (std::size_t k = 0; k < ticked.size(); ++k) {
+            ticked[k].set(cn_opcio::UNO_CERO, each.ticked[k] - '0');
+        }
+        saveRights(users, ana, ticked, filled, neverWaits);
+        EXPECT_EQ(users.first().value()[clave1], each.stored);
+    }
+}
+
 TEST(Users, ADeletedUserIsShutOutAndFreesNameAndNumber) {
     const TestCompany company;
     Table users(company.folder(), layout());
@@ -45,7 +80,8 @@ TEST(Users, ATableWithNarrowFieldsTakesNoCutHashOrRights) {
 
     EXPECT_THAT([&] { addUser(users, "eva", "x", neverWaits); },
                 failsWith(Error::Kind::tooWide, "CLAVE "));
-    EXPECT_THAT([&] { saveRights(users, ana, Rows(3, Row(cn_opcio::layout())), neverWaits); },
+    const Rows rights(3, Row(cn_opcio::layout()));
+    EXPECT_THAT([&] { saveRights(users, ana, rights, filledRights(rights), neverWaits); },
                 failsWith(Error::Kind::tooWide, "CLAVE1"));
     ASSERT_EQ(users.rows().size(), 1);
     EXPECT_EQ(users.rows()[0][clave1], "10");

@@ -13,6 +13,13 @@ protected:
         clerk.act(
             [this] { Screen::open(std::make_unique<LoginScreen>(*window, Date(2024, 5, 10))); });
     }
+    /// As a login before this one.
+    void recordBefore(Date day, Decimal rate, Ufv ufv) const {
+        company.append(cn_tc::layout(),
+                       {rowOf(cn_tc::layout(), {{cn_tc::Fecha, day}, {cn_tc::TC, rate}})});
+        company.append(cn_ufv::layout(),
+                       {rowOf(cn_ufv::layout(), {{cn_ufv::Fecha, day}, {cn_ufv::Ufv, ufv}})});
+    }
     void logIn(const std::string& user) {
         openLogin();
         clerk.type("\n\n\n" + user + "\nclave\n\n");
@@ -45,7 +52,7 @@ TEST_F(Login, RefusesInOrderThenRecordsTheDayAndOpensTheMenu) {
 }
 
 TEST_F(Login, TheDateIsLeftOnlyWithinTheYearAndLooksItsValuesUpAgain) {
-    DailyValues(company.folder()).record({2024, 5, 1}, 6.86_dec, 2.4_dec, neverWaits);
+    recordBefore({2024, 5, 1}, 6.86_dec, 2.4_dec);
     openLogin();
     EXPECT_EQ(clerk.text("txttasa") + ' ' + clerk.text("TxtUFV"), "6.86 0.000000");
 
@@ -58,6 +65,35 @@ TEST_F(Login, TheDateIsLeftOnlyWithinTheYearAndLooksItsValuesUpAgain) {
 
     clerk.fill("txtFecha", "01052024");
     EXPECT_EQ(clerk.text("txttasa") + ' ' + clerk.text("TxtUFV"), "6.86 2.400000");
+}
+
+TEST_F(Login, KeepsTheRateThatAnotherLoginRecordedForTheDayAndShowsItWhenBothChangedIt) {
+    recordBefore({2024, 5, 1}, 6.86_dec, 2.4_dec);
+    openLogin();
+    clerk.fill("txttasa", "7.10");
+    clerk.fill("TxtUFV", "2.5");
+    clerk.fill("txtusuario", "admin");
+    clerk.type("\nclave");
+    recordBefore({2024, 5, 10}, 7_dec, 0);
+    clerk.click("CMD_ACEPTAR");
+    EXPECT_EQ(clerk.dismiss(),
+              (Message{"El Tipo de Cambio del 10/05/2024 fue modificado por otro usuario mientras "
+                       "usted registraba sus datos.\nNo se grabó nada: la pantalla muestra ahora "
+                       "lo que está grabado; revíselo y presione \"Aceptar\" nuevamente.",
+                       "Fecha del Comprobante", Icon::stop}));
+    EXPECT_EQ(clerk.text("txttasa") + ' ' + clerk.text("TxtUFV"), "7.00 2.500000");
+    EXPECT_EQ(clerk.text("txtusuario") + ' ' + clerk.text("txtclave"), "admin clave");
+    EXPECT_EQ(DailyValues(company.folder()).ufv({2024, 5, 10}), 0);
+
+    // Left as shown, the rate gives way again to the one that another login records meanwhile.
+    company.update(
+        cn_tc::layout(), [](Row& row) { row.set(cn_tc::TC, 7.05_dec); },
+        where(cn_tc::Fecha, Date(2024, 5, 10)));
+    clerk.click("CMD_ACEPTAR");
+    EXPECT_TRUE(isAtMenu());
+    const DailyValues stored(company.folder());
+    EXPECT_EQ(stored.exchangeRate({2024, 5, 10}), 7.05_dec);
+    EXPECT_EQ(stored.ufv({2024, 5, 10}), 2.5_dec);
 }
 
 TEST_F(Login, TheUserBoxIsLeftOnlyByEnterTabOrAnArrow) {

@@ -38,6 +38,17 @@ TEST_F(RightsScreen, SavesOneDigitForEveryOptionOfTheSelectedUserAlone) {
     EXPECT_EQ(rightsOf(2), operatorRights);
 }
 
+TEST_F(RightsScreen, GrabarKeepsTheTicksThatAnotherUserSavedAfterTheGridWasFilled) {
+    clerk.choose("List1", 3);
+    company.update(
+        layout(), [](Row& user) { user.set(clave1, "01"); }, where(usuario, "Ana"));
+    clerk.clickCell("Grid1", 2, 2);
+    clerk.press("Alt+G");
+
+    EXPECT_TRUE(isAtMenu());
+    EXPECT_EQ(rightsOf(3), "011" + std::string(options - 3, '0'));
+}
+
 TEST_F(RightsScreen, TheFirstUserIsDeniedAndCostsTheSelectedOneNoTick) {
     clerk.choose("List1", 3);
     clerk.click("Chk_Plani");
