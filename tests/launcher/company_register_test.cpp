@@ -17,8 +17,8 @@ using ::testing::IsEmpty;
 SaveRefusal modifyAsFilledNow(CompanyRegister& companies, const std::string& name,
                               std::int64_t nit) {
     const Row title = companies.titleRow("01").value();
-    const FilledRow filled(title, nameAndNit(trimmed(title[empresas::EMPRESA]),
-                                             title[empresas::NO_RUC]));
+    const FilledRow filled(title,
+                           nameAndNit(trimmed(title[empresas::EMPRESA]), title[empresas::NO_RUC]));
     return modifyCompany(companies, "01", nameAndNit(name, nit), filled, neverWaits);
 }
 
