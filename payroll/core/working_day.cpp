@@ -10,7 +10,7 @@ namespace {
 
 /// The fields of one of the two tables.
 struct DailyFields {
-    const Layout& (*layout)();
+    const Layout& (*layout)() = nullptr;
     DateField day;
     DecimalField value;
     const char* what = nullptr;  ///< With its article, for a message.

@@ -20,7 +20,7 @@ public:
     /// stored meanwhile, which the form tells once it shows what is stored.
     struct Answer {
         enum class Kind { done, refused, storedMeanwhile };
-        Kind kind;
+        Kind kind = Kind::refused;
         Message meanwhile;  ///< Of `storedMeanwhile`.
     };
 
