@@ -136,26 +136,36 @@ TEST_P(Faults, LeaveTheOldStateOrTheNew) {
 
 TEST_P(Faults, DuringTheRecoveryDoNoHarm) {
     Files halfWritten;  // at the last moment at which the write is still undone
+    Files uncut;        // at the first at which it has happened
     sweepWrite(Fault::cutOff, [&](bool) {
         const Files left = filesIn(folder);
-        if (left.contains("PEOPLE.JNL") && left.at("PEOPLE.JNL").starts_with("XUDJNL2F")) {
-            halfWritten = left;
-        }
+        if (!left.contains("PEOPLE.JNL")) return;
+        if (left.at("PEOPLE.JNL").starts_with("XUDJNL2F")) halfWritten = left;
+        if (left.at("PEOPLE.JNL").starts_with("XUDJNL2V") && uncut.empty()) uncut = left;
     });
-    ASSERT_FALSE(halfWritten.empty());
+    ASSERT_FALSE(halfWritten.empty() || uncut.empty());
 
-    for (const Fault fault : {Fault::once, Fault::diskFull, Fault::cutOff}) {
-        const int calls = sweep(
-            fault, [&] { putFiles(folder, halfWritten); },
-            [&](FileSystem& system) {
-                TableFiles files(Folder(folder.path(), system), "PEOPLE", Access::shared);
-                const RangeLock gate = files.beginReading();
-            },
-            [&](bool) {
-                EXPECT_EQ(stateOf(folder), before);
-                expectWritable();
-            });
-        EXPECT_EQ(calls == 0, fault == Fault::diskFull) << "undoing needs no free space";
+    const struct {
+        const Files& left;
+        const std::string& state;  ///< once recovered, and the files then
+        const Files& files;
+    } recoveries[] = {{halfWritten, before, start}, {uncut, after, written}};
+    for (const auto& recovery : recoveries) {
+        for (const Fault fault : {Fault::once, Fault::diskFull, Fault::cutOff}) {
+            const int calls = sweep(
+                fault, [&] { putFiles(folder, recovery.left); },
+                [&](FileSystem& system) {
+                    TableFiles files(Folder(folder.path(), system), "PEOPLE", Access::shared);
+                    const RangeLock gate = files.beginReading();
+                },
+                [&](bool) {
+                    EXPECT_EQ(stateOf(folder), recovery.state);
+                    EXPECT_TRUE(withBytes(filesIn(folder)) == withBytes(recovery.files))
+                        << "left otherwise";
+                    expectWritable();
+                });
+            EXPECT_EQ(calls == 0, fault == Fault::diskFull) << "recovering needs no free space";
+        }
     }
 }
 
