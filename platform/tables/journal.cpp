@@ -18,7 +18,10 @@ namespace {
 
 // The journal is its mark, then pieces, then the checksum of the pieces. A piece is the number of
 // a file (1 byte), an offset (8), a length (4) and that many bytes to put back at that offset. A
-// piece of length 0 gives the file's old size in place of an offset.
+// piece of length 0 gives a size in place of an offset: the last of a file's pieces gives its old
+// size. A file that gets shorter has one more first, with its new size, so that whoever finds the
+// step happened can still cut it; putting back every piece in turn ends at the old size all the
+// same. An earlier journal has no such piece.
 //
 // The first piece, of file 255, names the step: its offset is the step's number, and its bytes are
 // the names of the tables, the leader first, each followed by a blank. A table that commits alone
@@ -216,7 +219,8 @@ DamagedStep ofOtherVersion(const Path& journal) {
 
 /// What a journal on the disk means for its table.
 struct Verdict {
-    enum class Kind { none, inForce, foreign } kind = Kind::none;
+    /// `happened`: the step is whole in the files, which may still be longer than it left them.
+    enum class Kind { none, inForce, happened, foreign } kind = Kind::none;
     std::optional<Contents> contents;
     /// The leader's journal that says only `inForce`: it is to say `undoing` before a member's
     /// undoing is on the disk, so that its own recovery does not miss that member's journal.
@@ -304,8 +308,15 @@ void checkStep(FileSystem& system, const Path& path, const Step& step) {
     }
 }
 
-/// None unless the journal at `path`, read as `journal`, is to be undone. Throws where the journals
-/// of its step cannot tell whether it is.
+/// A journal voided, as a leader's is once its step has happened, may still have files to cut.
+Verdict voidedVerdict(const Path& path, std::string_view journal, std::size_t fileCount) {
+    std::optional<Contents> contents = contentsOf(bodyOf(journal), fileCount);
+    if (!contents || !contents->step.names(tableOf(path))) return {};
+    return {.kind = Verdict::Kind::happened, .contents = std::move(contents)};
+}
+
+/// None unless the journal at `path`, read as `journal`, is to be undone, or tells of a step that
+/// happened. Throws where the journals of its step cannot tell whether it is to be undone.
 Verdict verdictOn(FileSystem& system, const Path& path, std::string_view journal,
                   std::size_t fileCount) {
     const std::string_view mark = markOf(journal);
@@ -314,6 +325,7 @@ Verdict verdictOn(FileSystem& system, const Path& path, std::string_view journal
         checkBlank(system, path);
         return {};
     }
+    if (mark == voided) return voidedVerdict(path, journal, fileCount);
     if (isVoid(mark)) return {};
     if (isOfOtherVersion(mark)) throw ofOtherVersion(path);
     if (mark != inForce && mark != undoing) throw stepDamaged(system, path, "está dañado", {});
@@ -339,12 +351,30 @@ Verdict verdictOn(FileSystem& system, const Path& path, std::string_view journal
         if (isVoid(markOf(leader)) && led) {
             if (led->number != step.number)
                 throw stepDamaged(system, path, "es de otro cambio", step.tables);
-            return {};
+            if (markOf(leader) != voided) return {};
+            verdict.kind = Verdict::Kind::happened;
+            return verdict;
         }
         if (markOf(leader) == inForce) verdict.leaderToMark = leaderPath;
     }
     checkStep(system, path, step);
     return verdict;
+}
+
+/// Stages the cut of each file that a step which happened left longer than it is.
+void stageCuts(const std::vector<Piece>& pieces, std::span<StagedFile> files) {
+    std::vector<std::optional<std::uint64_t>> firstSizes(files.size());
+    for (const Piece& piece : pieces) {
+        if (!piece.bytes.empty()) continue;
+        std::optional<std::uint64_t>& first = firstSizes[piece.file];
+        if (!first) {
+            first = piece.offset;
+            continue;
+        }
+        // Only a file still at its old length is as the step left it.
+        StagedFile& file = files[piece.file];
+        if (*first < piece.offset && file.size() == piece.offset) file.resize(*first);
+    }
 }
 
 /// Whether a step got through. One that fails changes nothing, or nothing that matters.
@@ -414,6 +444,7 @@ void Journal::record(File& journal, std::string_view step, std::string_view mark
     add(stepFile, littleEndianAt<std::uint64_t>(step, 0, 8), step.substr(8));
     for (std::size_t i = 0; i < files_.size(); ++i) {
         if (!files_[i].hasChanges()) continue;
+        if (files_[i].size() < files_[i].sizeOnDisk()) add(i, files_[i].size(), {});
         files_[i].visitOverwritten(
             [&](std::uint64_t offset, std::string_view bytes) { add(i, offset, bytes); });
         add(i, files_[i].sizeOnDisk(), {});
@@ -485,14 +516,16 @@ void Journal::commitTogether(std::span<Journal* const> journals) {
 }
 
 void Journal::finish(std::span<Journal* const> journals) {
+    bool cut = true;
     for (const Journal* journal : journals) {
-        for (StagedFile& file : journal->files_) ifPossible([&] { file.trim(); });
+        for (StagedFile& file : journal->files_) cut &= succeeds([&] { file.trim(); });
     }
-    // The leader's goes last, once those of the others are gone from the disk.
+    // A file that could not be cut keeps every journal, for the next reader to cut it. Else the
+    // leader's goes last, once those of the others are gone from the disk.
     Journal& leader = *journals.front();
-    bool othersGone = true;
-    for (std::size_t i = journals.size(); i-- > 1;) {
-        othersGone &= succeeds([&] { journals[i]->system_->remove(journals[i]->path_); });
+    bool othersGone = cut;
+    for (std::size_t i = journals.size(); othersGone && i-- > 1;) {
+        othersGone = succeeds([&] { journals[i]->system_->remove(journals[i]->path_); });
     }
     if (journals.size() > 1 && othersGone) {
         othersGone = succeeds([&] { leader.system_->syncFolder(leader.path_.parent_path()); });
@@ -519,10 +552,11 @@ std::vector<Path> Journal::recoveredBefore() {
     return others;
 }
 
-std::optional<Path> Journal::stageUndo() {
+std::optional<Path> Journal::stageRecovery() {
     discardStaged();
     const std::string journal = bytesOf(*system_, path_);
     const Verdict verdict = verdictOn(*system_, path_, journal, files_.size());
+    if (verdict.kind == Verdict::Kind::happened) stageCuts(verdict.contents->pieces, files_);
     if (verdict.kind != Verdict::Kind::inForce) return std::nullopt;
     for (const Piece& piece : verdict.contents->pieces) {
         if (piece.bytes.empty()) {
@@ -536,7 +570,7 @@ std::optional<Path> Journal::stageUndo() {
 
 void Journal::recover() {
     if (leftAlone()) return;
-    if (const std::optional<Path> leader = stageUndo()) mark(*system_, *leader, undoing);
+    if (const std::optional<Path> leader = stageRecovery()) mark(*system_, *leader, undoing);
     Journal* const alone[] = {this};
     applyStaged(alone);
     for (StagedFile& file : files_) file.trim();

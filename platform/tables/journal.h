@@ -14,7 +14,8 @@ namespace xud {
 ///     the journal is marked in force, flushed;
 ///  2. the changes go to the files, flushed;
 ///  3. the journal is voided, flushed. This is the moment at which the change has happened;
-///  4. files that became shorter are cut, and the journal is removed. Neither matters if it fails.
+///  4. files that became shorter are cut, and the journal is removed. It holds their new sizes, so
+///     that a cut that fails, or is cut off, is made by whoever next finds the step happened.
 ///
 /// Step 2 writes all its files before it flushes any, so that the system can put them on the disk
 /// together.
@@ -49,13 +50,14 @@ public:
     /// was cut off. They are to be recovered before this one. Throws when the journals of the step
     /// are damaged.
     std::vector<Path> recoveredBefore();
-    /// Undoes a change that was cut off, once those of `recoveredBefore` are. Anything staged is
-    /// forgotten. Throws when the journals of the step are damaged, and then changes no file.
+    /// Undoes a change that was cut off, once those of `recoveredBefore` are, or cuts the files of
+    /// one that happened. Anything staged is forgotten. Throws when the journals of the step are
+    /// damaged, and then changes no file.
     void recover();
-    /// Stages the undoing, so that a reader that may not write sees the old state all the same.
-    /// Gives the leader's journal that is to be marked as undone before the staged bytes are
-    /// written.
-    std::optional<Path> stageUndo();
+    /// Stages what `recover` would do, so that a reader that may not write sees the same state all
+    /// the same. Gives the leader's journal that is to be marked as undone before the staged bytes
+    /// are written.
+    std::optional<Path> stageRecovery();
 
 private:
     void record(File& journal, std::string_view step, std::string_view mark);

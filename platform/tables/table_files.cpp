@@ -173,7 +173,7 @@ RangeLock TableFiles::beginReading() {
     // Nobody commits while the gate is held, so a journal found now is that of a dead writer.
     if (!journal_.exists()) return gate;
     if (isReadOnly()) {
-        journal_.stageUndo();
+        journal_.stageRecovery();
         return gate;
     }
     gate = {};

@@ -61,6 +61,12 @@ const Case cases[] = {
     {"CreateOverNone", createAnew, {"PEOPLE.DBF", "PEOPLE.CDX", "PEOPLE.FPT"}},
 };
 
+/// Without the empty files that a creation undone may leave, which are no table and no index.
+Files withBytes(Files files) {
+    std::erase_if(files, [](const auto& file) { return file.second.empty(); });
+    return files;
+}
+
 std::string stateOf(const Folder& folder, Access access = Access::shared) {
     if (Table::exists(folder, "PEOPLE")) return contentOf(Table(folder, people, access));
     EXPECT_THAT([&] { Table(folder, people, access); },
@@ -82,6 +88,7 @@ protected:
         before = stateOf(folder);
         GetParam().write(folder);
         after = stateOf(folder);
+        written = filesIn(folder);
     }
 
     int sweepWrite(Fault fault, const std::function<void(bool failed)>& check) {
@@ -104,6 +111,7 @@ protected:
     Files start;
     std::string before;
     std::string after;
+    Files written;  ///< as the write leaves them when nothing fails
 };
 
 TEST_P(Faults, LeaveTheOldStateOrTheNew) {
@@ -116,6 +124,10 @@ TEST_P(Faults, LeaveTheOldStateOrTheNew) {
 
             EXPECT_EQ(stateOf(folder), seen);
             EXPECT_EQ(seen, failed ? before : after);
+            // Not only the same rows: the same bytes, and so the same lengths, which the index's
+            // seal must fit to be trusted.
+            EXPECT_TRUE(withBytes(filesIn(folder)) == withBytes(failed ? start : written))
+                << "left otherwise";
             expectWritable();
         });
         EXPECT_GE(calls, fault == Fault::diskFull ? 2 : 10);
@@ -124,26 +136,36 @@ TEST_P(Faults, LeaveTheOldStateOrTheNew) {
 
 TEST_P(Faults, DuringTheRecoveryDoNoHarm) {
     Files halfWritten;  // at the last moment at which the write is still undone
+    Files uncut;        // at the first at which it has happened
     sweepWrite(Fault::cutOff, [&](bool) {
         const Files left = filesIn(folder);
-        if (left.contains("PEOPLE.JNL") && left.at("PEOPLE.JNL").starts_with("XUDJNL2F")) {
-            halfWritten = left;
-        }
+        if (!left.contains("PEOPLE.JNL")) return;
+        if (left.at("PEOPLE.JNL").starts_with("XUDJNL2F")) halfWritten = left;
+        if (left.at("PEOPLE.JNL").starts_with("XUDJNL2V") && uncut.empty()) uncut = left;
     });
-    ASSERT_FALSE(halfWritten.empty());
+    ASSERT_FALSE(halfWritten.empty() || uncut.empty());
 
-    for (const Fault fault : {Fault::once, Fault::diskFull, Fault::cutOff}) {
-        const int calls = sweep(
-            fault, [&] { putFiles(folder, halfWritten); },
-            [&](FileSystem& system) {
-                TableFiles files(Folder(folder.path(), system), "PEOPLE", Access::shared);
-                const RangeLock gate = files.beginReading();
-            },
-            [&](bool) {
-                EXPECT_EQ(stateOf(folder), before);
-                expectWritable();
-            });
-        EXPECT_EQ(calls == 0, fault == Fault::diskFull) << "undoing needs no free space";
+    const struct {
+        const Files& left;
+        const std::string& state;  ///< once recovered, and the files then
+        const Files& files;
+    } recoveries[] = {{halfWritten, before, start}, {uncut, after, written}};
+    for (const auto& recovery : recoveries) {
+        for (const Fault fault : {Fault::once, Fault::diskFull, Fault::cutOff}) {
+            const int calls = sweep(
+                fault, [&] { putFiles(folder, recovery.left); },
+                [&](FileSystem& system) {
+                    TableFiles files(Folder(folder.path(), system), "PEOPLE", Access::shared);
+                    const RangeLock gate = files.beginReading();
+                },
+                [&](bool) {
+                    EXPECT_EQ(stateOf(folder), recovery.state);
+                    EXPECT_TRUE(withBytes(filesIn(folder)) == withBytes(recovery.files))
+                        << "left otherwise";
+                    expectWritable();
+                });
+            EXPECT_EQ(calls == 0, fault == Fault::diskFull) << "recovering needs no free space";
+        }
     }
 }
 
@@ -227,18 +249,37 @@ TEST(Erasing, LeavesTheWholeTableOrNone) {
 
 // Commits of several tables as one step.
 
-void writeTogether(const Folder& folder) {
-    Table first(folder, vecinos);
-    Table second(folder, people);
-    Table third(folder, amigos);
+/// Opens the three tables, has them written, and commits them together.
+void writeThree(const Folder& folder, Access access,
+                const std::function<void(Table&, Table&, Table&)>& writes) {
+    Table first(folder, vecinos, access);
+    Table second(folder, people, access);
+    Table third(folder, amigos, access);
     std::vector<TableLock> locks;
     for (Table* table : {&first, &second, &third}) locks.push_back(table->tryLock().value());
     TablesLock lock(std::move(locks));
-    first.updateAll(revise);
-    second.markDeleted(where(NUMERO, 8));
-    second.update(where(NUMERO, 7), revise);
-    third.append(crowd(500, 200));
+    writes(first, second, third);
     lock.commit();
+}
+
+void writeTogether(const Folder& folder) {
+    writeThree(folder, Access::shared, [](Table& first, Table& second, Table& third) {
+        first.updateAll(revise);
+        second.markDeleted(where(NUMERO, 8));
+        second.update(where(NUMERO, 7), revise);
+        third.append(crowd(500, 200));
+    });
+}
+
+/// Makes the files of the leader and of a member shorter.
+void shortenTogether(const Folder& folder) {
+    writeThree(folder, Access::exclusive, [](Table& first, Table& second, Table& third) {
+        first.clear();
+        first.append(crowd(500, 20));
+        second.update(where(NUMERO, 7), revise);
+        third.markDeleted([](const Row& row) { return row[NUMERO] % 3 != 0; });
+        third.compact();
+    });
 }
 
 /// The content of each table, read in that order and told in the order of their names.
@@ -258,55 +299,61 @@ protected:
         for (const Layout* layout : stepOfThree) Table::create(folder, *layout, crowd(1, 60));
         start = filesIn(folder);
         before = stateOf(folder, stepOfThree, Access::readOnly);
-        writeTogether(folder);
-        after = stateOf(folder, stepOfThree, Access::readOnly);
     }
 
-    int sweepWrite(Fault fault, const std::function<void(bool failed)>& check) {
+    int sweepWrite(Fault fault, const Write& write, const std::function<void(bool failed)>& check) {
         return sweep(
             fault, [&] { putFiles(folder, start); },
-            [&](FileSystem& system) { writeTogether(Folder(folder.path(), system)); }, check);
+            [&](FileSystem& system) { write(Folder(folder.path(), system)); }, check);
     }
 
     const TempFolder temp;
     const Folder folder = unflushed(temp);
     Files start;
     std::string before;
-    std::string after;
 };
 
 TEST_F(FaultsTogether, LeaveEveryTableOldOrEveryTableNew) {
     const std::vector<const Layout*> lastFirst(stepOfThree.rbegin(), stepOfThree.rend());
-    for (const Fault fault : {Fault::once, Fault::diskFull, Fault::cutOff}) {
-        const int calls = sweepWrite(fault, [&](bool failed) {
-            const Files left = filesIn(folder);
-            // Whichever table is read first, by whatever opening, finds the same state.
-            for (const auto* order : {&stepOfThree, &lastFirst}) {
+    for (const Case& tried : {Case{"Revise", writeTogether}, Case{"Shorten", shortenTogether}}) {
+        SCOPED_TRACE(tried.name);
+        putFiles(folder, start);
+        tried.write(folder);
+        const std::string after = stateOf(folder, stepOfThree, Access::readOnly);
+        const Files written = filesIn(folder);
+        for (const Fault fault : {Fault::once, Fault::diskFull, Fault::cutOff}) {
+            const int calls = sweepWrite(fault, tried.write, [&](bool failed) {
+                const Files left = filesIn(folder);
+                // Whichever table is read first, by whatever opening, finds the same state.
+                for (const auto* order : {&stepOfThree, &lastFirst}) {
+                    putFiles(folder, left);
+                    const std::string seen = stateOf(folder, *order, Access::readOnly);
+                    EXPECT_TRUE(filesIn(folder) == left) << "a read-only opening wrote";
+                    EXPECT_EQ(stateOf(folder, *order, Access::shared), seen);
+                    // A failure is told only of a step that did not happen, even where the disk
+                    // goes on failing once it has.
+                    EXPECT_TRUE(seen == (failed ? before : after));
+                }
+                // So do readers that know nothing of journals, once a program has started here.
                 putFiles(folder, left);
-                const std::string seen = stateOf(folder, *order, Access::readOnly);
-                EXPECT_TRUE(filesIn(folder) == left) << "a read-only opening wrote";
-                EXPECT_EQ(stateOf(folder, *order, Access::shared), seen);
-                // A failure is told only of a step that did not happen, even where the disk goes
-                // on failing once it has.
-                EXPECT_TRUE(seen == (failed ? before : after));
-            }
-            // So do readers that know nothing of journals, once a program has started here.
-            putFiles(folder, left);
-            Table::recoverIn(folder);
-            EXPECT_THAT(folder.files("*.JNL"), ::testing::IsEmpty());
-            EXPECT_EQ(stateOf(folder, lastFirst, Access::readOnly),
-                      stateOf(folder, lastFirst, Access::shared));
+                Table::recoverIn(folder);
+                EXPECT_THAT(folder.files("*.JNL"), ::testing::IsEmpty());
+                EXPECT_TRUE(withBytes(filesIn(folder)) == withBytes(failed ? start : written))
+                    << "left otherwise";
+                EXPECT_EQ(stateOf(folder, lastFirst, Access::readOnly),
+                          stateOf(folder, lastFirst, Access::shared));
 
-            writeTogether(folder);
-            EXPECT_THAT(folder.files("*.JNL"), ::testing::IsEmpty());
-        });
-        EXPECT_GE(calls, fault == Fault::diskFull ? 2 : 20);
+                writeTogether(folder);
+                EXPECT_THAT(folder.files("*.JNL"), ::testing::IsEmpty());
+            });
+            EXPECT_GE(calls, fault == Fault::diskFull ? 2 : 20);
+        }
     }
 }
 
 TEST_F(FaultsTogether, DuringTheRecoveryDoNoHarm) {
     Files halfWritten;  // at the last moment at which the step is still undone
-    sweepWrite(Fault::cutOff, [&](bool) {
+    sweepWrite(Fault::cutOff, writeTogether, [&](bool) {
         const Files left = filesIn(folder);
         if (left.contains("AMIGOS.JNL") && left.at("AMIGOS.JNL").starts_with("XUDJNL2F")) {
             halfWritten = left;

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -31,6 +32,17 @@ struct FolderState {
 
     std::map<std::string, std::string> files;
 };
+
+/// The length of each file of the folder's tables, by name.
+inline std::map<std::string, std::uintmax_t> tableLengthsIn(const Folder& folder) {
+    std::map<std::string, std::uintmax_t> lengths;
+    for (const char* mask : {"*.DBF", "*.CDX", "*.FPT"}) {
+        for (const std::string& name : folder.files(mask)) {
+            lengths[name] = std::filesystem::file_size(folder.pathOf(name));
+        }
+    }
+    return lengths;
+}
 
 /// What the three tables of the cycle hold.
 struct CycleState {
@@ -65,7 +77,8 @@ enum class Telling {
 /// Strikes each call of `attempt` in turn, with each kind of fault, and then has the next program
 /// start in the folder with `startUp`. From then on even a reader that knows nothing of journals
 /// must find in `State`, made of the folder and an `Access`, either the state that an attempt left
-/// untouched leaves, or, after a failure, the state from before. Nothing half done.
+/// untouched leaves, or, after a failure, the state from before. Nothing half done. An attempt that
+/// reports no failure leaves the tables' files as long as an untouched one does, too.
 template <class State>
 void expectWholeOrNothing(const Folder& folder, const std::function<void(FileSystem&)>& attempt,
                           const std::function<void(const Folder&)>& startUp,
@@ -75,8 +88,10 @@ void expectWholeOrNothing(const Folder& folder, const std::function<void(FileSys
     attempt(withoutFlushes());
     const State after(folder, Access::readOnly);
     ASSERT_FALSE(after == before);
-
     const Folder unflushed(folder.path(), withoutFlushes());
+    startUp(unflushed);
+    const auto lengths = tableLengthsIn(folder);
+
     for (const Fault fault : {Fault::cutOff, Fault::once, Fault::diskFull}) {
         const int calls = sweep(
             fault, [&] { start.restoreIn(folder); }, attempt,
@@ -85,6 +100,7 @@ void expectWholeOrNothing(const Folder& folder, const std::function<void(FileSys
                 EXPECT_THAT(folder.files("*.JNL"), testing::IsEmpty());
                 const State seen(folder, Access::readOnly);
                 EXPECT_TRUE(seen == after || (failed && seen == before)) << "half done";
+                EXPECT_TRUE(failed || tableLengthsIn(folder) == lengths) << "left at other lengths";
                 if (telling == Telling::truly) {
                     EXPECT_EQ(failed, seen == before) << "told a failure of what happened";
                 }
