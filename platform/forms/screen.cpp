@@ -113,10 +113,17 @@ void Screen::run(Qt::WindowModality modality) {
     loop_ = nullptr;
 }
 
-void Screen::finish() {
+void Screen::end(const Message* last) {
     if (std::exchange(finished_, true)) return;
     hide();
-    if (QWidget* front = Application::frontWindow()) front->activateWindow();
+    // The message comes after the screen has gone, and hands the keys back to the window beneath
+    // it as it closes. Under Wine, a screen that closes just after a message over it, while the
+    // window manager gives that screen the keys back, at times leaves them with no window at all.
+    if (last != nullptr) {
+        tell(*last);
+    } else if (QWidget* front = Application::frontWindow()) {
+        front->activateWindow();
+    }
     if (loop_ != nullptr) {
         loop_->quit();
     } else {

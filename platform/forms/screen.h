@@ -31,7 +31,9 @@ public:
     /// Shows the screen and returns when it has finished.
     void run(Qt::WindowModality modality = Qt::ApplicationModal);
     /// Closes the screen. The calling action goes on, and may still use every member.
-    void finish();
+    void finish() { end(nullptr); }
+    /// Closes the screen, and then shows its last message over the window that comes to the front.
+    void finish(const Message& last) { end(&last); }
 
     /// Moves the focus as the user would: false when the control that has it does not let go.
     bool moveFocusTo(QWidget& target);
@@ -68,6 +70,7 @@ protected:
 
 private:
     void present();
+    void end(const Message* last);
     bool mayLeaveFocus();
     void noteFocus(QWidget* widget);
 

@@ -66,8 +66,7 @@ RatesScreen::RatesScreen(PayrollWindow& payroll, const RatesForm& form)
 
     Cmd_Aceptar.onClick([this] { accept(); });
     Cmd_Cancelar.onClick([this] {
-        tell({"Los Parámetros, NO FUERON MODIFICADOS ", "Parámetros ", Icon::information});
-        finish();
+        finish({"Los Parámetros, NO FUERON MODIFICADOS ", "Parámetros ", Icon::information});
     });
 
     load();

@@ -412,5 +412,27 @@ TEST_F(Forms, AMessageShowsItsTextWholeAndCopiesItAsItIs) {
     }
 }
 
+TEST_F(Forms, AScreensLastMessageStandsOverTheWindowBeneathOnceTheScreenHasGone) {
+    // Closed after its message, a screen at times left the keys with no window under Wine.
+    const Message done{"Hecho.", "Muestra"};
+    const auto beneath = [&] { return clerk.look([] { return Clerk::front().parentWidget(); }); };
+    sample->ok.onClick([&] {
+        Sample inner;
+        inner.ok.onClick([&] { inner.finish(done); });
+        inner.run();
+    });
+    clerk.click("ok");
+    clerk.click("ok");
+    EXPECT_EQ(beneath(), sample);
+    EXPECT_EQ(clerk.dismiss(), done);
+    EXPECT_TRUE(clerk.look([&] { return sample->isActiveWindow(); }));
+
+    sample->ok.onClick([&] { sample->finish(done); });
+    clerk.click("ok");
+    EXPECT_EQ(beneath(), desk.get());
+    EXPECT_EQ(clerk.dismiss(), done);
+    EXPECT_TRUE(clerk.look([&] { return desk->isActiveWindow(); }));
+}
+
 }  // namespace
 }  // namespace xud
