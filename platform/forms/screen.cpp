@@ -116,9 +116,10 @@ void Screen::run(Qt::WindowModality modality) {
 void Screen::end(const Message* last) {
     if (std::exchange(finished_, true)) return;
     hide();
-    // The message comes after the screen has gone, and hands the keys back to the window beneath
-    // it as it closes. Under Wine, a screen that closes just after a message over it, while the
-    // window manager gives that screen the keys back, at times leaves them with no window at all.
+    // Under Wine, a window that closes just after a message box, while the window manager hands
+    // the keys back from the box, at times leaves them with no window at all. So the box goes
+    // last: the last message comes once the screen has gone, and gives the keys to the window
+    // beneath as it closes.
     if (last != nullptr) {
         tell(*last);
     } else if (QWidget* front = Application::frontWindow()) {
@@ -129,6 +130,21 @@ void Screen::end(const Message* last) {
     } else {
         deleteLater();
     }
+}
+
+bool Screen::finishOnYes(const Message& question, const std::function<void()>& work) {
+    // The box goes last here too: the screen goes at the answer, while the box still stands.
+    const auto goOnYes = [this](Answer answer) {
+        if (answer == Answer::yes) hide();
+    };
+    if (!ask(question, goOnYes)) return false;
+    if (!guarded(work)) {
+        show();
+        activateWindow();
+        return false;
+    }
+    finish();
+    return true;
 }
 
 void Screen::closeRequested() {

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "platform/forms/layout.h"
@@ -34,6 +35,10 @@ public:
     void finish() { end(nullptr); }
     /// Closes the screen, and then shows its last message over the window that comes to the front.
     void finish(const Message& last) { end(&last); }
+    /// Asks the question over the screen. On Sí the screen goes with the box, `work` is done, and
+    /// the screen finishes; should `work` fail, its failure is shown and the screen comes back.
+    /// Returns whether the screen has finished.
+    bool finishOnYes(const Message& question, const std::function<void()>& work);
 
     /// Moves the focus as the user would: false when the control that has it does not let go.
     bool moveFocusTo(QWidget& target);

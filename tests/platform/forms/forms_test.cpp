@@ -434,5 +434,43 @@ TEST_F(Forms, AScreensLastMessageStandsOverTheWindowBeneathOnceTheScreenHasGone)
     EXPECT_TRUE(clerk.look([&] { return desk->isActiveWindow(); }));
 }
 
+TEST_F(Forms, AScreenThatFinishesOnYesGoesWithTheBoxAndComesBackWhenItsWorkFails) {
+    const Message question{"¿Seguro?", "Muestra", Icon::question};
+    bool worked = false;
+    bool shownAsTheBoxWent = true;
+    const auto askAndFail = [&](bool fails) {
+        worked = false;
+        sample->ok.onClick([&, fails] {
+            sample->finishOnYes(question, [&, fails] {
+                worked = true;
+                if (fails) throw fileMissing("PL_CODIG.DBF");
+            });
+        });
+        clerk.click("ok");
+        clerk.look([&] {
+            QObject::connect(&dynamic_cast<QDialog&>(Clerk::front()), &QDialog::finished,
+                             [&] { shownAsTheBoxWent = sample->isVisible(); });
+        });
+    };
+
+    askAndFail(false);
+    EXPECT_EQ(clerk.answer(Answer::no), question);
+    EXPECT_TRUE(shownAsTheBoxWent);
+    EXPECT_FALSE(worked);
+
+    askAndFail(true);
+    clerk.answer(Answer::yes);
+    EXPECT_FALSE(shownAsTheBoxWent);
+    EXPECT_EQ(clerk.dismiss().text, "No existe PL_CODIG.DBF.");
+    EXPECT_TRUE(worked);
+    EXPECT_TRUE(clerk.look([&] { return sample->isVisible() && sample->isActiveWindow(); }));
+
+    askAndFail(false);
+    clerk.answer(Answer::yes);
+    EXPECT_FALSE(shownAsTheBoxWent);
+    EXPECT_TRUE(worked);
+    EXPECT_TRUE(clerk.look([&] { return desk->isActiveWindow(); }));
+}
+
 }  // namespace
 }  // namespace xud

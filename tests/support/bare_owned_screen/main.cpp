@@ -10,6 +10,8 @@
 //   message-over-main     the message over the main window, then the owned window closed
 //   close-then-message    the owned window hidden, the message over the main window, and the
 //                         owned window deleted later
+//   hide-on-answer        the message over the owned window, which is hidden as the message's
+//                         button is pressed, before the box goes, and deleted later
 //   close                 the owned window closed, with no message
 //
 // followed by "modeless" or "modal" for the owned window. Each window that comes to the front is
@@ -37,8 +39,10 @@ void note(const QString& line) {
     report->flush();
 }
 
-void tell(QWidget* parent) {
+/// `onAnswer` runs as the button is pressed, before the box goes.
+void tell(QWidget* parent, const std::function<void()>& onAnswer = {}) {
     QMessageBox box(QMessageBox::Information, "Mensaje de Qt", "Hecho.", QMessageBox::Ok, parent);
+    if (onAnswer) QObject::connect(&box, &QMessageBox::buttonClicked, onAnswer);
     box.exec();
 }
 
@@ -103,6 +107,11 @@ int main(int argc, char** argv) {
              owned->deleteLater();
          }},
         {"close", [&] { closeLater(owned); }},
+        {"hide-on-answer",
+         [&] {
+             tell(owned, [owned] { owned->hide(); });
+             owned->deleteLater();
+         }},
     };
     const auto order = orders.find(QString::fromLocal8Bit(argv[1]));
     if (order == orders.end()) return 2;
