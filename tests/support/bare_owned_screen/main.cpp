@@ -32,13 +32,6 @@
 
 namespace {
 
-QFile* report = nullptr;
-
-void note(const QString& line) {
-    report->write((line + '\n').toUtf8());
-    report->flush();
-}
-
 /// `onAnswer` runs as the button is pressed, before the box goes.
 void tell(QWidget* parent, const std::function<void()>& onAnswer = {}) {
     QMessageBox box(QMessageBox::Information, "Mensaje de Qt", "Hecho.", QMessageBox::Ok, parent);
@@ -58,14 +51,17 @@ int main(int argc, char** argv) {
     if (argc != 4) return 2;
     QFile file(QString::fromLocal8Bit(argv[3]));
     if (!file.open(QIODevice::WriteOnly)) return 2;
-    report = &file;
+    const auto note = [&file](const QString& line) {
+        file.write((line + '\n').toUtf8());
+        file.flush();
+    };
 
     QMainWindow main;
     main.setWindowTitle("Escritorio de Qt");
     QMenu* menu = main.menuBar()->addMenu("&Sueldos");
     menu->addAction("Uno");
-    QObject::connect(menu, &QMenu::aboutToShow, [] { note("menu"); });
-    QObject::connect(&application, &QGuiApplication::focusWindowChanged, [](QWindow* window) {
+    QObject::connect(menu, &QMenu::aboutToShow, [&] { note("menu"); });
+    QObject::connect(&application, &QGuiApplication::focusWindowChanged, [&](QWindow* window) {
         note("front " + (window != nullptr ? window->title() : QString()));
     });
 
