@@ -60,7 +60,7 @@ void monthInProgram(benchmark::State& state, bool windows) {
     }
     const MonthlyFirm firm(employees);
     firm.computeDecember();
-    const Desktop desktop(windows);
+    const Desktop desktop;
     std::optional<Wine> wine;
     Command command{.program = Folder(ownProgram().parent_path())
                                    .parent()

@@ -107,7 +107,8 @@ private:
         if (event->type() == QEvent::Paint && object->objectName() == "vista_previa") {
             ++previews;
             auto* preview = static_cast<Screen*>(object);
-            QMetaObject::invokeMethod(preview, &Screen::finish, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                preview, [preview] { preview->finish(); }, Qt::QueuedConnection);
         } else if (event->type() == QEvent::Show && object->inherits("QPrintDialog")) {
             QMetaObject::invokeMethod(object, "reject", Qt::QueuedConnection);
         }

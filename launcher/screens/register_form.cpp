@@ -140,8 +140,7 @@ void RegisterForm::conclude() {
     changed_ = true;
     enableEntries(false);
     enable(false, {CMD_Aceptar, CMD_Cancelar});
-    tell(wording_.restart);
-    finish();
+    finish(wording_.restart);
 }
 
 }  // namespace xud

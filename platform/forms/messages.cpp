@@ -108,7 +108,9 @@ int runOverFrontWindow(QDialog& dialog) {
     clearWaitWindow();
     ++dialogs();
     const int result = dialog.exec();
-    if (QWidget* parent = dialog.parentWidget()) parent->activateWindow();
+    // Not to a screen that has gone with the answer.
+    QWidget* parent = dialog.parentWidget();
+    if (parent != nullptr && parent->isVisible()) parent->activateWindow();
     return result;
 }
 
@@ -116,7 +118,8 @@ int dialogsShown() {
     return dialogs();
 }
 
-Answer choose(const Message& message, const std::vector<Answer>& answers, Answer preset) {
+Answer choose(const Message& message, const std::vector<Answer>& answers, Answer preset,
+              const AsItGoes& asItGoes) {
     QMessageBox box(Application::frontWindow());
     box.setIcon(icons.at(static_cast<std::size_t>(message.icon)));
     box.setWindowTitle(toQt(message.title));
@@ -133,19 +136,25 @@ Answer choose(const Message& message, const std::vector<Answer>& answers, Answer
         grid->setColumnStretch(grid->columnCount() - 1, 1);
     }
 
-    const int pressed = runOverFrontWindow(box);
-    for (const Answer answer : answers) {
-        if (buttonFor(answer).button == pressed) return answer;
+    const auto answerTo = [&](int pressed) {
+        const auto given = std::ranges::find_if(
+            answers, [&](Answer answer) { return buttonFor(answer).button == pressed; });
+        return given != answers.end() ? *given : preset;
+    };
+    if (asItGoes) {
+        QObject::connect(&box, &QMessageBox::buttonClicked, &box, [&](QAbstractButton* button) {
+            asItGoes(answerTo(box.standardButton(button)));
+        });
     }
-    return preset;
+    return answerTo(runOverFrontWindow(box));
 }
 
 void tell(const Message& message) {
     choose(message, {Answer::ok}, Answer::ok);
 }
 
-bool ask(const Message& question) {
-    return choose(question, {Answer::yes, Answer::no}, Answer::no) == Answer::yes;
+bool ask(const Message& question, const AsItGoes& asItGoes) {
+    return choose(question, {Answer::yes, Answer::no}, Answer::no, asItGoes) == Answer::yes;
 }
 
 bool refused(const Refusal& refusal) {

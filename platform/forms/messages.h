@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,12 +23,16 @@ int runOverFrontWindow(QDialog& dialog);
 /// answer.
 int dialogsShown();
 
+/// Runs with the answer as it is given, while the box still stands.
+using AsItGoes = std::function<void(Answer)>;
+
 /// A message box with these buttons, of which `preset` is the default.
-Answer choose(const Message& message, const std::vector<Answer>& answers, Answer preset);
+Answer choose(const Message& message, const std::vector<Answer>& answers, Answer preset,
+              const AsItGoes& asItGoes = {});
 
 void tell(const Message& message);
 /// Sí or No, with No as the default.
-bool ask(const Message& question);
+bool ask(const Message& question, const AsItGoes& asItGoes = {});
 /// Shows the refusal, if there is one: `if (refused(closeMonth(...))) return;`
 bool refused(const Refusal& refusal);
 

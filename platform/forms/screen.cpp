@@ -113,15 +113,38 @@ void Screen::run(Qt::WindowModality modality) {
     loop_ = nullptr;
 }
 
-void Screen::finish() {
+void Screen::end(const Message* last) {
     if (std::exchange(finished_, true)) return;
     hide();
-    if (QWidget* front = Application::frontWindow()) front->activateWindow();
+    // Under Wine, a window that closes just after a message box, while the window manager hands
+    // the keys back from the box, at times leaves them with no window at all. So the box goes
+    // last: the last message comes once the screen has gone, and gives the keys to the window
+    // beneath as it closes.
+    if (last != nullptr) {
+        tell(*last);
+    } else if (QWidget* front = Application::frontWindow()) {
+        front->activateWindow();
+    }
     if (loop_ != nullptr) {
         loop_->quit();
     } else {
         deleteLater();
     }
+}
+
+bool Screen::finishOnYes(const Message& question, const std::function<void()>& work) {
+    // The box goes last here too: the screen goes at the answer, while the box still stands.
+    const auto goOnYes = [this](Answer answer) {
+        if (answer == Answer::yes) hide();
+    };
+    if (!ask(question, goOnYes)) return false;
+    if (!guarded(work)) {
+        show();
+        activateWindow();
+        return false;
+    }
+    finish();
+    return true;
 }
 
 void Screen::closeRequested() {

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "platform/forms/layout.h"
@@ -31,7 +32,13 @@ public:
     /// Shows the screen and returns when it has finished.
     void run(Qt::WindowModality modality = Qt::ApplicationModal);
     /// Closes the screen. The calling action goes on, and may still use every member.
-    void finish();
+    void finish() { end(nullptr); }
+    /// Closes the screen, and then shows its last message over the window that comes to the front.
+    void finish(const Message& last) { end(&last); }
+    /// Asks the question over the screen. On Sí the screen goes with the box, `work` is done, and
+    /// the screen finishes; should `work` fail, its failure is shown and the screen comes back.
+    /// Returns whether the screen has finished.
+    bool finishOnYes(const Message& question, const std::function<void()>& work);
 
     /// Moves the focus as the user would: false when the control that has it does not let go.
     bool moveFocusTo(QWidget& target);
@@ -68,6 +75,7 @@ protected:
 
 private:
     void present();
+    void end(const Message* last);
     bool mayLeaveFocus();
     void noteFocus(QWidget* widget);
 

@@ -549,7 +549,7 @@ print("\n".join(str(cell.value) for row in sheet.iter_rows() for cell in row))
     const TempFolder place;
     const Folder root = place.sub("XUD-VOQV");
     const std::optional<std::string> windowsPrograms = environmentValue("XUD_WINDOWS_PROGRAMS");
-    const Desktop desktop{windowsPrograms.has_value()};
+    const Desktop desktop;
     const StandInOffice office;  // after the desktop, which finds its programs on the usual path
     std::optional<Wine> wine;    // ends before the desktop, and takes every Windows program with it
     std::unique_ptr<Process> launcher;

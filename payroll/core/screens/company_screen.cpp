@@ -93,9 +93,8 @@ void CompanyScreen::accept() {
         return tell(refused->message);
     }
     tables_.reset();
-    tell({"Reinicie el SISTEMA CONTABLE para confirmar los datos de la Empresa o Institución ",
-          "Edición de datos Empresa o Intitución", Icon::information});
-    finish();
+    finish({"Reinicie el SISTEMA CONTABLE para confirmar los datos de la Empresa o Institución ",
+            "Edición de datos Empresa o Intitución", Icon::information});
     payroll().SALIR();
 }
 

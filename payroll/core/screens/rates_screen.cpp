@@ -66,8 +66,7 @@ RatesScreen::RatesScreen(PayrollWindow& payroll, const RatesForm& form)
 
     Cmd_Aceptar.onClick([this] { accept(); });
     Cmd_Cancelar.onClick([this] {
-        tell({"Los Parámetros, NO FUERON MODIFICADOS ", "Parámetros ", Icon::information});
-        finish();
+        finish({"Los Parámetros, NO FUERON MODIFICADOS ", "Parámetros ", Icon::information});
     });
 
     load();
@@ -113,19 +112,20 @@ void RatesScreen::setEditable(bool editable) {
 }
 
 void RatesScreen::accept() {
-    if (!ask({"ADVERTENCIA !!! Debe verificar los datos registrados o modificados (parte entera y "
-              "parte decimal) \r\rDesea Continuar  ?",
-              "Parámetros ", Icon::question})) {
-        return boxes_.front().setFocus();
-    }
-    parameters_.save([this](Row& row) {
-        for (const FieldBox& box : boxes_) row.set(box.field, box.value());
-        if (seniorityBase_ && seniorityBase_->value() != 0) {
-            row.set(SW_BANTIG, seniorityBase_->value());
-        }
+    const Message question{
+        "ADVERTENCIA !!! Debe verificar los datos registrados o modificados (parte entera y "
+        "parte decimal) \r\rDesea Continuar  ?",
+        "Parámetros ", Icon::question};
+    const bool saved = finishOnYes(question, [this] {
+        parameters_.save([this](Row& row) {
+            for (const FieldBox& box : boxes_) row.set(box.field, box.value());
+            if (seniorityBase_ && seniorityBase_->value() != 0) {
+                row.set(SW_BANTIG, seniorityBase_->value());
+            }
+        });
+        saved_ = true;
     });
-    saved_ = true;
-    finish();
+    if (!saved) boxes_.front().setFocus();
 }
 
 }  // namespace xud

@@ -103,8 +103,7 @@ void RightsScreen::deleteSelected() {
         return List1.setFocus();
     }
     deleteUser(users_, selected_.value(), waitForOtherUser);
-    tell({who + " Fue Borrado ", "Borrado de Usuario", Icon::information});
-    finish();
+    finish({who + " Fue Borrado ", "Borrado de Usuario", Icon::information});
 }
 
 }  // namespace xud

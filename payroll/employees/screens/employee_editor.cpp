@@ -26,10 +26,8 @@ Answer confirmAndDelete(Table& employees, const Row& employee) {
         tell({"ERROR!!! en el Codigo del Empleado  ", title, Icon::information});
         return {Kind::refused};
     }
-    const bool deleted =
-        reportWrite(deleteEmployee(employees, employee[NUMERO], waitForOtherUser),
-                    {"Datos del Empleado " + name + "  Fueron Borrados", "Datos borrados"});
-    return {deleted ? Kind::done : Kind::refused};
+    return reportWrite(deleteEmployee(employees, employee[NUMERO], waitForOtherUser),
+                       {"Datos del Empleado " + name + "  Fueron Borrados", "Datos borrados"});
 }
 
 /// What the form is opened for; its caption and its period follow the month open.

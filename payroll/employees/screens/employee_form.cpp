@@ -111,7 +111,7 @@ void EmployeeForm::accept() {
     switch (answer.kind) {
         case Answer::Kind::done:
             accepted_ = true;
-            return finish();
+            return finish(answer.message);
         case Answer::Kind::refused:
             return;
         case Answer::Kind::storedMeanwhile:
@@ -119,21 +119,19 @@ void EmployeeForm::accept() {
             setCaption(purpose_.caption);
             load();
             Cmd_Ok.setEnabled(purpose_.accept != nullptr);
-            return tell(answer.meanwhile);
+            return tell(answer.message);
     }
 }
 
-bool reportWrite(const Refusal& refusal, const Message& success) {
-    tell(refusal.value_or(success));
-    return !refusal;
+EmployeeForm::Answer reportWrite(const Refusal& refusal, const Message& success) {
+    using Kind = EmployeeForm::Answer::Kind;
+    if (refused(refusal)) return {Kind::refused};
+    return {Kind::done, success};
 }
 
 EmployeeForm::Answer reportWrite(const SaveRefusal& refusal, const Message& success) {
     using Kind = EmployeeForm::Answer::Kind;
-    if (!refusal) {
-        tell(success);
-        return {Kind::done};
-    }
+    if (!refusal) return {Kind::done, success};
     if (refusal->fillAnew) return {Kind::storedMeanwhile, refusal->message};
     tell(refusal->message);
     return {Kind::refused};

@@ -16,12 +16,14 @@ namespace xud {
 class EmployeeForm : public Screen {
 public:
     enum class Editable { everything, personalData, nothing };
-    /// What became of Aceptar, which has told the user; but for a refusal for what another user
-    /// stored meanwhile, which the form tells once it shows what is stored.
+    /// What became of Aceptar, which has told the user of a refusal; but for a refusal for what
+    /// another user stored meanwhile, which the form tells once it shows what is stored.
     struct Answer {
         enum class Kind { done, refused, storedMeanwhile };
         Kind kind = Kind::refused;
-        Message meanwhile;  ///< Of `storedMeanwhile`.
+        /// Of `done`, shown once the form has closed; of `storedMeanwhile`, once it shows what is
+        /// stored.
+        Message message;
     };
 
     struct Purpose {
@@ -104,8 +106,8 @@ private:
     CancelButton Cmd_nOk{"Cmd_nOk", "Cancelar"};
 };
 
-/// Shows the refusal of a write, or else `success`, and tells which it was.
-bool reportWrite(const Refusal& refusal, const Message& success);
+/// Shows the refusal of a write; or else the form closes with `success`.
+EmployeeForm::Answer reportWrite(const Refusal& refusal, const Message& success);
 EmployeeForm::Answer reportWrite(const SaveRefusal& refusal, const Message& success);
 
 inline const Message employeeModified{"Datos del Empleado Modificado", "Datos modificados"};

@@ -55,7 +55,10 @@ BackupScreen::BackupScreen(PayrollWindow& payroll, Mode mode)
     OPG_BACKUP.onChange([this] { arrange(); });
     CmdExaminar.onClick([this] { browse(); });
     CmdCopiar.onClick([this] { copyNow(); });
-    CmdNoAhora.onClick([this] { leave(); });
+    CmdNoAhora.onClick([this] {
+        finish();
+        endProgramInExitMode();
+    });
     CmdNoAhora.skipLeaveChecks();
 }
 
@@ -109,13 +112,12 @@ void BackupScreen::copyNow() {
         const Busy busy(compressing);
         backUp(folder(), archiver_, {name, chosen, waitForOtherUser, waitForArchiver});
     }
-    tell({"COPIA CONCLUIDA  \r\rFue guardado en  :  " + place + "\r\rEl Archivo       :  " + name,
-          "Copia de Respaldo", Icon::information});
-    leave();
+    finish({"COPIA CONCLUIDA  \r\rFue guardado en  :  " + place + "\r\rEl Archivo       :  " + name,
+            "Copia de Respaldo", Icon::information});
+    endProgramInExitMode();
 }
 
-void BackupScreen::leave() {
-    finish();
+void BackupScreen::endProgramInExitMode() {
     if (mode_ == Mode::exit) payroll().SALIR();
 }
 

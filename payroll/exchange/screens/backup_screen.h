@@ -22,7 +22,7 @@ private:
     void showChosenFolder(const std::optional<Folder>& chosen);
     void browse();
     void copyNow();
-    void leave();
+    void endProgramInExitMode();
 
     Mode mode_;
     Archiver archiver_;

@@ -65,8 +65,7 @@ void ImportScreen::importNow() {
         const Busy busy("COPIANDO DATOS ");
         importTables(folder(), folder().at(typed));
     }
-    tell({"COPIA CONCLUIDA ", "COPIA DE DATOS"});
-    finish();
+    finish({"COPIA CONCLUIDA ", "COPIA DE DATOS"});
 }
 
 }  // namespace xud

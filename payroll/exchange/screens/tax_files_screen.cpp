@@ -99,8 +99,7 @@ Check TaxFilesScreen::nitCheck() const {
 }
 
 void TaxFilesScreen::finishWritten() {
-    tell({"DATOS GENERADOS  ", "EXPORTACION"});
-    finish();
+    finish({"DATOS GENERADOS  ", "EXPORTACION"});
 }
 
 }  // namespace xud

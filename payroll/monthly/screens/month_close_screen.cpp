@@ -57,9 +57,8 @@ void MonthCloseScreen::opened() {
 void MonthCloseScreen::accept() {
     if (!ask({"Desea Cerrar Realmente el mes  ?", "Cierre Mensual", Icon::question})) return;
     if (refused(closeMonth(tables_, month_ ? (*month_)[NO_MES] : 0, waitForOtherUser))) return;
-    tell({"Se realizó el Proceso de Cierre de la Planilla de  " + monthName(),
-          "Planilla de Sueldos"});
-    finish();
+    finish({"Se realizó el Proceso de Cierre de la Planilla de  " + monthName(),
+            "Planilla de Sueldos"});
 }
 
 std::string MonthCloseScreen::monthName() const {

@@ -195,8 +195,7 @@ RunResult MonthEntryScreen::compute() {
 }
 
 void MonthEntryScreen::conclude(const RunResult& run) {
-    tell({"Proceso de la Planilla Concluido", "Planilla de Sueldos"});
-    finish();
+    finish({"Proceso de la Planilla Concluido", "Planilla de Sueldos"});
     tables_.reset();
     compactLines(folder(), run.deletedLines);
 }

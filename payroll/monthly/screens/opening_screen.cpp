@@ -71,8 +71,7 @@ void OpeningScreen::accept() {
     } else if (refused(opening_.openFromPreviousYear(cmbNom_mes.value()))) {
         return;
     }
-    tell({"PLANILLA DE SUELDOS  INICIALIZADO ", "Inicialización"});
-    finish();
+    finish({"PLANILLA DE SUELDOS  INICIALIZADO ", "Inicialización"});
 }
 
 }  // namespace xud

@@ -412,5 +412,65 @@ TEST_F(Forms, AMessageShowsItsTextWholeAndCopiesItAsItIs) {
     }
 }
 
+TEST_F(Forms, AScreensLastMessageStandsOverTheWindowBeneathOnceTheScreenHasGone) {
+    // Closed after its message, a screen at times left the keys with no window under Wine.
+    const Message done{"Hecho.", "Muestra"};
+    const auto beneath = [&] { return clerk.look([] { return Clerk::front().parentWidget(); }); };
+    sample->ok.onClick([&] {
+        Sample inner;
+        inner.ok.onClick([&] { inner.finish(done); });
+        inner.run();
+    });
+    clerk.click("ok");
+    clerk.click("ok");
+    EXPECT_EQ(beneath(), sample);
+    EXPECT_EQ(clerk.dismiss(), done);
+    EXPECT_TRUE(clerk.look([&] { return sample->isActiveWindow(); }));
+
+    sample->ok.onClick([&] { sample->finish(done); });
+    clerk.click("ok");
+    EXPECT_EQ(beneath(), desk.get());
+    EXPECT_EQ(clerk.dismiss(), done);
+    EXPECT_TRUE(clerk.look([&] { return desk->isActiveWindow(); }));
+}
+
+TEST_F(Forms, AScreenThatFinishesOnYesGoesWithTheBoxAndComesBackWhenItsWorkFails) {
+    const Message question{"¿Seguro?", "Muestra", Icon::question};
+    bool worked = false;
+    bool shownAsTheBoxWent = true;
+    const auto askAndFail = [&](bool fails) {
+        worked = false;
+        sample->ok.onClick([&, fails] {
+            sample->finishOnYes(question, [&, fails] {
+                worked = true;
+                if (fails) throw fileMissing("PL_CODIG.DBF");
+            });
+        });
+        clerk.click("ok");
+        clerk.look([&] {
+            QObject::connect(&dynamic_cast<QDialog&>(Clerk::front()), &QDialog::finished,
+                             [&] { shownAsTheBoxWent = sample->isVisible(); });
+        });
+    };
+
+    askAndFail(false);
+    EXPECT_EQ(clerk.answer(Answer::no), question);
+    EXPECT_TRUE(shownAsTheBoxWent);
+    EXPECT_FALSE(worked);
+
+    askAndFail(true);
+    clerk.answer(Answer::yes);
+    EXPECT_FALSE(shownAsTheBoxWent);
+    EXPECT_EQ(clerk.dismiss().text, "No existe PL_CODIG.DBF.");
+    EXPECT_TRUE(worked);
+    EXPECT_TRUE(clerk.look([&] { return sample->isVisible() && sample->isActiveWindow(); }));
+
+    askAndFail(false);
+    clerk.answer(Answer::yes);
+    EXPECT_FALSE(shownAsTheBoxWent);
+    EXPECT_TRUE(worked);
+    EXPECT_TRUE(clerk.look([&] { return desk->isActiveWindow(); }));
+}
+
 }  // namespace
 }  // namespace xud

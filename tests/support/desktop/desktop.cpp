@@ -1,6 +1,5 @@
 #include "tests/support/desktop/desktop.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -25,7 +24,7 @@ Path programNamed(const std::string& name) {
 
 }  // namespace
 
-Desktop::Desktop(bool givesLostFocus) : givesLostFocus_(givesLostFocus) {
+Desktop::Desktop() {
     // A display that no other server holds, nor has left behind; the server writes its number
     // once it takes clients.
     for (int number = 100;; ++number) {
@@ -104,14 +103,8 @@ Window Desktop::waitForFront(const std::string& title, std::chrono::milliseconds
         [&] {
             const Outcome active = outcomeOf({"xdotool", "getactivewindow"});
             const std::string id = active.status == 0 ? firstLine(active.output) : "";
-            const std::vector<Window> candidates = windows(title);
-            for (const Window& candidate : candidates) {
+            for (const Window& candidate : windows(title)) {
                 if (candidate.id == id) window = candidate;
-            }
-            if (window.id.empty() && givesLostFocus_ && candidates.size() == 1 &&
-                std::ranges::none_of(windows(),
-                                     [&](const Window& shown) { return shown.id == id; })) {
-                outcomeOf({"xdotool", "windowactivate", candidates.front().id});
             }
             return !window.id.empty();
         },

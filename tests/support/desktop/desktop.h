@@ -26,10 +26,7 @@ struct Window {
 /// Titles are matched by extended regular expressions, in any letter case.
 class Desktop {
 public:
-    /// Under Wine, the window manager at times leaves no window with the focus when one closes,
-    /// where Windows would give it to the window beneath. With `givesLostFocus`, a wait for a
-    /// window in front gives it the focus when no window has it, as a clerk would by a click.
-    explicit Desktop(bool givesLostFocus = false);
+    Desktop();
     Desktop(const Desktop&) = delete;
     Desktop& operator=(const Desktop&) = delete;
     ~Desktop();
@@ -81,7 +78,6 @@ private:
         Process process_;
     };
 
-    bool givesLostFocus_;
     TempFolder folder_;
     std::optional<Running> server_;
     std::optional<Running> windowManager_;
