@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -20,6 +21,29 @@ Path programNamed(const std::string& name) {
     const std::optional<Path> found = findProgram(name);
     if (!found) throw std::runtime_error(name + " is not installed");
     return *found;
+}
+
+/// xdotool types a letter that no key carries by lending it a key for that moment, and Wine at
+/// times reads the press before it has heard of the loan, and drops the letter. So each letter
+/// beyond ASCII of Spanish gets a key of its own that carries nothing else, for the life of the
+/// display.
+void giveKeysToSpanishLetters() {
+    const std::vector<std::string> letters = {
+        "ntilde Ntilde", "aacute Aacute", "eacute Eacute",         "iacute Iacute",
+        "oacute Oacute", "uacute Uacute", "udiaeresis Udiaeresis",
+    };
+    std::vector<std::string> command = {"xmodmap"};
+    std::istringstream keys(outcomeOf({"xmodmap", "-pke"}).output);
+    std::size_t given = 0;
+    for (std::string line; given < letters.size() && std::getline(keys, line);) {
+        const std::string key = trimmed(line);
+        if (key.starts_with("keycode ") && key.ends_with('=')) {
+            command.insert(command.end(), {"-e", key + ' ' + letters[given++]});
+        }
+    }
+    if (given < letters.size() || outcomeOf(command).status != 0) {
+        throw std::runtime_error("the display has no keys to give to the letters of Spanish");
+    }
 }
 
 }  // namespace
@@ -53,6 +77,7 @@ Desktop::Desktop() {
     waitUntil("the window manager", [] {
         return outcomeOf({"xdotool", "get_desktop"}).status == 0;
     });
+    giveKeysToSpanishLetters();
 }
 
 Desktop::~Desktop() {
