@@ -16,9 +16,9 @@ FilledRow::FilledRow(const Row& stored, const Row& shown)
     : FilledRow(stored, shown, std::make_shared<const std::vector<Field>>(shown.fields())) {}
 
 FilledRow::FilledRow(const Row& stored, const Row& shown, Fields fields)
-    : fields_(std::move(fields)) {
-    refill(stored, shown);
-}
+    : fields_(std::move(fields)),
+      stored_(valuesOf(stored, *fields_)),
+      shown_(valuesOf(shown, *fields_)) {}
 
 bool FilledRow::isStoredElsewhere(const Value& now, std::size_t field) const {
     return now != stored_[field] && now != shown_[field];
@@ -44,21 +44,11 @@ FilledRow::Save FilledRow::against(const Row& now, const Row& typed) const {
     return save;
 }
 
-void FilledRow::refill(const Row& stored, const Row& shown) {
-    stored_ = valuesOf(stored, *fields_);
-    shown_ = valuesOf(shown, *fields_);
-}
-
 void FilledRows::fill(const Row& stored, const Row& shown) {
     filled_.insert_or_assign(shown[key_], FilledRow(stored, shown, fields_));
 }
 
 const FilledRow* FilledRows::find(std::int64_t key) const {
-    const auto found = filled_.find(key);
-    return found == filled_.end() ? nullptr : &found->second;
-}
-
-FilledRow* FilledRows::find(std::int64_t key) {
     const auto found = filled_.find(key);
     return found == filled_.end() ? nullptr : &found->second;
 }

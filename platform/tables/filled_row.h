@@ -45,9 +45,6 @@ public:
     /// showed of its own is no change of theirs: another user's save may store it too.
     bool isStoredElsewhere(const Row& now) const;
 
-    /// After a save, or after a refusal whose screen now shows what is stored.
-    void refill(const Row& stored, const Row& shown);
-
 private:
     bool isStoredElsewhere(const Value& now, std::size_t field) const;
 
@@ -66,9 +63,6 @@ public:
     void fill(const Row& stored, const Row& shown);
     /// Null for a row that the grid was not filled with.
     const FilledRow* find(std::int64_t key) const;
-    FilledRow* find(std::int64_t key);
-
-    const WholeField& key() const { return key_; }
 
 private:
     WholeField key_;

@@ -73,5 +73,13 @@ TEST(FilledRows, KnowsEachRowByItsKeyAndNoneThatTheGridWasNotFilledWith) {
     EXPECT_EQ(grid.find(3), nullptr);
 }
 
+TEST(FilledRow, ARefusedSaveSaysWhatChangedAndThatTheNextPressStores) {
+    EXPECT_EQ(changedMeanwhile("La división 3-VENTAS fue modificada", "Aceptar", "Entra de datos"),
+              (Message{"La división 3-VENTAS fue modificada por otro usuario mientras usted "
+                       "registraba sus datos.\nNo se grabó nada: la pantalla muestra ahora lo que "
+                       "está grabado; revíselo y presione \"Aceptar\" nuevamente.",
+                       "Entra de datos", Icon::stop}));
+}
+
 }  // namespace
 }  // namespace xud

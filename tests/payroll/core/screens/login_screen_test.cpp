@@ -1,4 +1,5 @@
 #include "payroll/core/screens/login_screen.h"
+#include "platform/tables/filled_row.h"
 
 #include "tests/support/payroll/payroll_screen_test.h"
 
@@ -76,11 +77,8 @@ TEST_F(Login, KeepsTheRateThatAnotherLoginRecordedForTheDayAndShowsItWhenBothCha
     clerk.type("\nclave");
     recordBefore({2024, 5, 10}, 7_dec, 0);
     clerk.click("CMD_ACEPTAR");
-    EXPECT_EQ(clerk.dismiss(),
-              (Message{"El Tipo de Cambio del 10/05/2024 fue modificado por otro usuario mientras "
-                       "usted registraba sus datos.\nNo se grabó nada: la pantalla muestra ahora "
-                       "lo que está grabado; revíselo y presione \"Aceptar\" nuevamente.",
-                       "Fecha del Comprobante", Icon::stop}));
+    EXPECT_EQ(clerk.dismiss(), changedMeanwhile("El Tipo de Cambio del 10/05/2024 fue modificado",
+                                                "Aceptar", "Fecha del Comprobante"));
     EXPECT_EQ(clerk.text("txttasa") + ' ' + clerk.text("TxtUFV"), "7.00 2.500000");
     EXPECT_EQ(clerk.text("txtusuario") + ' ' + clerk.text("txtclave"), "admin clave");
     EXPECT_EQ(DailyValues(company.folder()).ufv({2024, 5, 10}), 0);

@@ -1,4 +1,5 @@
 #include "platform/system/clock.h"
+#include "platform/tables/filled_row.h"
 #include "tests/support/company/folder_state.h"
 #include "tests/support/company/test_months.h"
 #include "tests/support/outside_reader.h"
@@ -195,11 +196,8 @@ TEST_F(CycleScreens, BalanceEditorSortsSearchesAndWritesOnlyWhatWasChanged) {
     company.append(pl_emple::layout(), {employee(4)});
     const FolderState stored(company.folder());
     clerk.click("CMD_Grabar");
-    EXPECT_EQ(clerk.dismiss(),
-              (Message{"El empleado 1-ZAPATA PEÑA fue modificado por otro usuario mientras usted "
-                       "registraba sus datos.\nNo se grabó nada: la pantalla muestra ahora lo que "
-                       "está grabado; revíselo y presione \"Grabar\" nuevamente.",
-                       "Saldo a favor del dependiente", Icon::stop}));
+    EXPECT_EQ(clerk.dismiss(), changedMeanwhile("El empleado 1-ZAPATA PEÑA fue modificado",
+                                                "Grabar", "Saldo a favor del dependiente"));
     EXPECT_TRUE(FolderState(company.folder()) == stored);
     EXPECT_THAT(clerk.column("Grid1", 3), ElementsAre("20.00", "", "99.00"));
     EXPECT_EQ(clerk.text("TxtTotal"), "119.00");

@@ -1,3 +1,4 @@
+#include "platform/tables/filled_row.h"
 #include "tests/support/company/folder_state.h"
 #include "tests/support/company/test_months.h"
 #include "tests/support/long_read.h"
@@ -173,11 +174,8 @@ TEST_F(MonthEntryScreen, RefusesToStoreEntriesOfAnEmployeeThatAnotherUserHasStor
     const FolderState stored(company.folder());
 
     clerk.press("Alt+P");
-    EXPECT_EQ(clerk.dismiss(),
-              (Message{"El empleado 1-ZAPATA fue modificado por otro usuario mientras usted "
-                       "registraba sus datos.\nNo se grabó nada: la pantalla muestra ahora lo que "
-                       "está grabado; revíselo y presione \"Procesar Planilla\" nuevamente.",
-                       "Proceso Mensual ", Icon::stop}));
+    EXPECT_EQ(clerk.dismiss(), changedMeanwhile("El empleado 1-ZAPATA fue modificado",
+                                                "Procesar Planilla", "Proceso Mensual "));
     EXPECT_EQ(clerk.screen(), "pl_pplanilla");
     EXPECT_TRUE(FolderState(company.folder()) == stored);
     EXPECT_EQ(cells(commissions)[1], "100.00");
@@ -198,11 +196,8 @@ TEST_F(MonthEntryScreen, RefusesARunAfterAnotherUserHasStoredTheMonthsUfvsAndSho
 
     clerk.press("Alt+P");
     EXPECT_EQ(clerk.dismiss(),
-              (Message{"Las UFV y la Fecha de Pago del mes de Marzo fueron modificadas por otro "
-                       "usuario mientras usted registraba sus datos.\nNo se grabó nada: la "
-                       "pantalla muestra ahora lo que está grabado; revíselo y presione "
-                       "\"Procesar Planilla\" nuevamente.",
-                       "Proceso Mensual ", Icon::stop}));
+              changedMeanwhile("Las UFV y la Fecha de Pago del mes de Marzo fueron modificadas",
+                               "Procesar Planilla", "Proceso Mensual "));
     EXPECT_TRUE(FolderState(company.folder()) == stored);
     EXPECT_EQ(clerk.text("TxtUFV_INI"), testUfv(Date(2024, 2, 29)).toString(6));
     EXPECT_EQ(clerk.text("TxtUFV_FIN"), testUfv(Date(2024, 3, 31)).toString(6));
