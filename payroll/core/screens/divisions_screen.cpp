@@ -124,6 +124,7 @@ void DivisionsScreen::accept() {
     }
     if (const SaveRefusal refusal = sw_op->write(divisions_, typed(), *filled_)) {
         const std::optional<Row> stored = divisions_.find(code_.whole());
+        if (refusal->fillAnew) Grid1.setRows(divisions_.byCode());
         if (refusal->fillAnew && stored) showEntry(*sw_op, *stored);
         tell(refusal->message);
         if (!refusal->fillAnew || !stored) Cmd_Cancelar.setFocus();

@@ -107,5 +107,17 @@ TEST_F(DivisionsScreen, ReportsNoSuccessForADivisionThatHasGone) {
     EXPECT_EQ(clerk.dismiss().text, "Codigo no encontrado");
 }
 
+TEST_F(DivisionsScreen, ARefusedModificationShowsTheDivisionAsStoredInTheListToo) {
+    company.addDivision(1, "VENTAS", 1);
+    open("pl_divi");
+    clerk.press("Alt+E");
+    company.update(layout(), [](Row& row) { row.set(Nom_Divi, "PLANTA"); });
+    clerk.fill("NOM_DIVI", "OFICINA");
+    clerk.press("Alt+A");
+    EXPECT_EQ(clerk.dismiss().title, "Entra de datos");
+    EXPECT_EQ(clerk.text("NOM_DIVI"), "PLANTA");
+    EXPECT_EQ(clerk.column("Grid1", 1).at(0), "PLANTA");
+}
+
 }  // namespace
 }  // namespace xud
